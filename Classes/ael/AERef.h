@@ -1,0 +1,53 @@
+#pragma once
+// Reference-counted object family of the foundation library.
+//
+// Every object here is created on the heap and handed at once to an
+// intrusive_ptr; the count lives in the object and is atomic, because the
+// computer player's worker thread takes and drops references to the shown
+// game and its seats while the frame thread does the same.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace AEL {
+
+template <class T> class intrusive_ptr;
+
+class AERef {
+public:
+    AERef() = default;
+    AERef(const AERef&) : m_refCount(0) {}  // a copy is a new object with its own count
+    AERef& operator=(const AERef&) { return *this; }
+    virtual ~AERef() = default;
+
+    void retain() const { m_refCount.fetch_add(1, std::memory_order_relaxed); }
+    // Destroys the object when the last reference goes.
+    void release() const {
+        if (m_refCount.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+    int32_t refCount() const { return m_refCount.load(std::memory_order_relaxed); }
+
+private:
+    mutable std::atomic<int32_t> m_refCount{0};
+};
+
+class AEObject : public AERef {
+public:
+    // A new, empty object of the base kind; derived classes below AENamedObj
+    // do not override it, so cloning never copies contents.
+    virtual intrusive_ptr<AEObject> clone() const;
+};
+
+class AENamedObj : public AEObject {
+public:
+    AENamedObj() = default;
+    explicit AENamedObj(std::string n) : name(std::move(n)) {}
+    intrusive_ptr<AEObject> clone() const override;
+
+    std::string name;
+};
+
+}  // namespace AEL
+
+#include "intrusive_ptr.h"

@@ -1,0 +1,99 @@
+#pragma once
+// Generic tree node: a name, a non-owning parent link and an ordered list of
+// owned children. T is the concrete node class deriving from AETreeObj<T>.
+
+#include <algorithm>
+#include <vector>
+
+#include "AERef.h"
+
+namespace AEL {
+
+template <class T>
+class AETreeObj : public AENamedObj {
+public:
+    using Ptr = intrusive_ptr<T>;
+
+    AETreeObj() = default;
+    explicit AETreeObj(std::string n) : AENamedObj(std::move(n)) {}
+    AETreeObj(const AETreeObj&) = delete;
+    AETreeObj& operator=(const AETreeObj&) = delete;
+    ~AETreeObj() override;
+
+    // Appends child; refuses a null child, this node itself, or a child that
+    // already has a parent.
+    virtual bool addChild(Ptr child) {
+        if (!child || child.get() == self() || child->m_parent) return false;
+        child->m_parent = self();
+        m_children.push_back(std::move(child));
+        return true;
+    }
+    virtual void delChild(Ptr child) {
+        if (child && child->m_parent == self()) child->detatchFromParent();
+    }
+    virtual void delChild(const std::string& childName) { delChild(getChild(childName)); }
+
+    // First direct child with exactly this name, or null.
+    Ptr getChild(const std::string& childName) const {
+        for (const Ptr& c : m_children)
+            if (c->name == childName) return c;
+        return nullptr;
+    }
+
+    void detatchFromParent() {
+        T* p = m_parent;
+        if (!p) return;
+        Ptr keep(self());  // the removed entries may hold the last reference
+        auto& list = p->m_children;
+        list.erase(std::remove_if(list.begin(), list.end(), [this](const Ptr& c) { return c.get() == self(); }),
+                   list.end());
+        m_parent = nullptr;
+    }
+
+    T* getParent() const { return m_parent; }
+    const std::vector<Ptr>& getChildren() const { return m_children; }
+    size_t childCount() const { return m_children.size(); }
+
+protected:
+    // Direct access for node classes that build their lists in bulk (readers).
+    std::vector<Ptr>& childList() { return m_children; }
+
+private:
+    T* self() { return static_cast<T*>(this); }
+    const T* self() const { return static_cast<const T*>(this); }
+
+    // Releasing a child can destroy its subtree; a tree hundreds of thousands
+    // of levels deep would overflow the stack if each level released the next
+    // from its own destructor. Instead the outermost destructor on a thread
+    // drains a per-thread queue of children waiting to be released.
+    static std::vector<Ptr>& pendingReleases() {
+        static thread_local std::vector<Ptr> q;
+        return q;
+    }
+    static bool& draining() {
+        static thread_local bool d = false;
+        return d;
+    }
+
+    T* m_parent = nullptr;
+    std::vector<Ptr> m_children;
+};
+
+template <class T>
+AETreeObj<T>::~AETreeObj() {
+    for (Ptr& c : m_children) c->m_parent = nullptr;
+    auto& q = pendingReleases();
+    // Pushed first to last and popped from the back: released last to first.
+    for (Ptr& c : m_children) q.push_back(std::move(c));
+    m_children.clear();
+    if (draining()) return;
+    draining() = true;
+    while (!q.empty()) {
+        Ptr p = std::move(q.back());
+        q.pop_back();
+        p.reset();
+    }
+    draining() = false;
+}
+
+}  // namespace AEL
