@@ -12,7 +12,7 @@ namespace qv {
 class AndroidPlatformBridge : public PlatformBridge {
 public:
     bool callStatic(const std::string& cls, const std::string& method,
-                    const std::vector<std::string>& args) override;
+                    const std::vector<std::string>& args = {}) override;
 
     // The VM, recorded when the library is loaded (JNI_OnLoad).
     static void setJavaVM(JavaVM* vm);

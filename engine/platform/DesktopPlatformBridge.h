@@ -19,7 +19,7 @@ public:
     explicit DesktopPlatformBridge(std::string opener = "xdg-open");
 
     bool callStatic(const std::string& cls, const std::string& method,
-                    const std::vector<std::string>& args) override;
+                    const std::vector<std::string>& args = {}) override;
 
     // The link handed to the opener for a mail, or "" when the address is
     // not acceptable (empty, or holding blanks, control characters or
