@@ -1,0 +1,3 @@
+#include "system/NodeUtilTick.h"
+
+int NodeUtilTick::msCurTick = 0;

@@ -1,0 +1,115 @@
+// quorvel-demo [players 2|3|4|team] [seed]
+// Plays one game between Easy computer seats (random legal moves) with the
+// rules engine alone and prints it move by move.
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "Game/Game.h"
+#include "system/BaseSystem.h"
+#include "system/StringBag.h"
+
+namespace {
+
+void loadTexts() {
+    StringBag& bag = AEL::BaseSystem<StringBag>::inst();
+    const char* names[][2] = {{"wdNack", "Nack"}, {"wdBackDo", "BackDo"}, {"wdDo", "Do"}, {"wdGae", "Gae"},
+                              {"wdGul", "Gul"},   {"wdYut", "Yut"},       {"wdMo", "Mo"}};
+    for (auto& n : names) bag.add(n[0], n[1]);
+    for (int i = 0; i < 4; ++i) bag.add("wdDefaultPlayerName0" + std::to_string(i), "P" + std::to_string(i + 1));
+}
+
+const char* name(const Game& g, int seat) { return g.getPlayer(seat)->getName().c_str(); }
+
+// Every seat throws once (one per team) until the order is decided.
+void playOrderPhase(Game& g) {
+    g.readyForOrder();
+    for (;;) {
+        const int seat = g.getTurnIndex();
+        const int t = g.throwYut();
+        g.getPlayer(seat)->incYutCount(t);
+        std::printf("order: %s throws %s\n", name(g, seat), getYutName(t).c_str());
+        if (!g.nextTurnOrder()) continue;
+        if (g.calcTurnOrder()) break;
+        std::printf("order: tie, throw again\n");
+        g.restartTurnOrder();
+    }
+    std::printf("turn order:");
+    for (int i = 0; i < g.getPlayerCount(); ++i) std::printf(" %s", name(g, g.getTurnOrder(i)));
+    std::printf("\n");
+}
+
+// Throws until a throw other than Yut or Mo; Nack books nothing.
+void throwTurn(Game& g, GOPlayer& p) {
+    int t;
+    do {
+        t = g.throwYut();
+        std::printf("%s throws %s\n", p.getName().c_str(), getYutName(t).c_str());
+        if (t != YutType::Nack) p.incYutCount(t);
+    } while (t == YutType::Yut || t == YutType::Mo);
+}
+
+// A random legal (type, from) with its destination; false when none.
+bool pickMove(const GOPlayer& p, int& type, int& from, int& to) {
+    int types[28], froms[28], n = 0;
+    for (int t = YutType::BackDo; t <= YutType::Mo; ++t) {
+        if (p.getYutCount(t) == 0) continue;
+        for (int m = 0; m < GOPlayer::kMalCount; ++m) {
+            const int r = p.getMalRoute(m);
+            if (getNextMalRoute(r, t) != r) types[n] = t, froms[n++] = r;
+        }
+    }
+    if (n == 0) return false;
+    const int k = std::rand() % n;
+    type = types[k], from = froms[k], to = getNextMalRoute(from, type);
+    return true;
+}
+
+void playTurn(Game& g) {
+    GOPlayer& p = *g.getCurPlayer();
+    throwTurn(g, p);
+    int type, from, to;
+    while (!p.isUselessBackdo() && pickMove(p, type, from, to)) {
+        p.decYutCount(type);
+        const int captured = g.moveMal(from, to);
+        std::printf("  %s %s: %d -> %d (pos %d)", p.getName().c_str(), getYutName(type).c_str(), from, to,
+                    malRoute2Pos(to));
+        if (captured) std::printf(", captures %d", captured);
+        std::printf("\n");
+        if (p.isFinished()) {
+            g.addFinishedPlayer(p.getPlayerIndex());
+            std::printf("  %s is home with all four pieces\n", p.getName().c_str());
+            return;
+        }
+        if (captured && type != YutType::Yut && type != YutType::Mo) throwTurn(g, p);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string kind = argc > 1 ? argv[1] : "2";
+    const int type = kind == "team" ? Team : kind == "4" ? Solo1111 : kind == "3" ? Solo111 : Solo11;
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10))
+                                   : static_cast<unsigned>(std::time(nullptr));
+    std::srand(seed);
+    loadTexts();
+    std::printf("Quorvel demo: %s game, seed %u\n", kind == "team" ? "team" : (kind + "-player").c_str(), seed);
+
+    AEL::intrusive_ptr<Game> game(new Game());
+    Game& g = *game;
+    g.setup(type);
+    playOrderPhase(g);
+    g.readyForPlay();
+    do {
+        playTurn(g);
+    } while (!g.isOver() && g.nextTurn());
+    g.addLeftFinishedPlayers();
+    g.finishTheGame();
+    for (int s = 0; s < g.getPlayerCount(); ++s) {
+        std::printf("%s: rank %d, score %d\n", name(g, s), g.getPlayerRank(s) + 1, g.getScore(s));
+    }
+    return 0;
+}
