@@ -1,0 +1,237 @@
+// The XML reader: one forward pass over the text, no recursion. The open
+// element's parent link is the stack of open elements, so nesting depth
+// costs heap, never stack. Any refusal drops the partial tree.
+
+#include <cstring>
+
+#include "AEXml.h"
+
+namespace AEL {
+
+namespace {
+
+enum : unsigned char { kSpace = 1, kNameStart = 2, kNameChar = 4, kNameEnd = 8 };
+
+struct CharTable {
+    unsigned char t[256] = {};
+    constexpr CharTable() {
+        for (int c : {' ', '\t', '\n', '\v', '\r'}) t[c] |= kSpace;
+        for (int c = 'a'; c <= 'z'; ++c) t[c] |= kNameStart | kNameChar;
+        for (int c = 'A'; c <= 'Z'; ++c) t[c] |= kNameStart | kNameChar;
+        for (int c = '0'; c <= '9'; ++c) t[c] |= kNameChar;
+        t[int('_')] |= kNameStart | kNameChar;
+        // Tab is white space but does not end a name.
+        for (int c : {' ', '\n', '\v', '\r', '/', '=', '>'}) t[c] |= kNameEnd;
+    }
+};
+constexpr CharTable kChars;
+
+inline bool is(char c, unsigned char cls) { return kChars.t[static_cast<unsigned char>(c)] & cls; }
+
+// Appends [b, e) with the five predefined entities decoded; false on any
+// other use of '&'.
+bool decodeInto(std::string& out, const char* b, const char* e) {
+    for (;;) {
+        const char* amp = static_cast<const char*>(std::memchr(b, '&', size_t(e - b)));
+        if (!amp) {
+            out.append(b, size_t(e - b));
+            return true;
+        }
+        out.append(b, size_t(amp - b));
+        size_t left = size_t(e - amp);
+        auto starts = [&](const char* ent, size_t n) { return left >= n && std::memcmp(amp, ent, n) == 0; };
+        if (starts("&amp;", 5)) out += '&', b = amp + 5;
+        else if (starts("&lt;", 4)) out += '<', b = amp + 4;
+        else if (starts("&gt;", 4)) out += '>', b = amp + 4;
+        else if (starts("&quot;", 6)) out += '"', b = amp + 6;
+        else if (starts("&apos;", 6)) out += '\'', b = amp + 6;
+        else return false;
+    }
+}
+
+class Reader {
+public:
+    Reader(const char* text, size_t length) : m_p(text), m_end(text + length) {}
+    AEXmlPtr run();
+
+private:
+    enum class Step { Go, Done, Refuse };
+
+    Step characterData(const char* lt);
+    Step tag();
+    Step comment();
+    Step declaration();
+    Step endTag();
+    Step startTag();
+    bool name(std::string& out);
+    bool attribute(AEXml* e);
+    void skipSpace() {
+        while (m_p < m_end && is(*m_p, kSpace)) ++m_p;
+    }
+
+    const char* m_p;
+    const char* m_end;
+    AEXmlPtr m_root;  // the first element; holds the tree while reading
+    AEXml* m_open = nullptr;
+    bool m_finished = false;
+    std::string m_scratchName, m_scratchValue;
+};
+
+AEXmlPtr Reader::run() {
+    for (;;) {
+        const char* lt = static_cast<const char*>(std::memchr(m_p, '<', size_t(m_end - m_p)));
+        if (!lt) return m_finished ? m_root : nullptr;
+        Step s = characterData(lt);
+        if (s == Step::Go) {
+            m_p = lt + 1;
+            s = tag();
+        }
+        if (s == Step::Done) return m_finished ? m_root : nullptr;
+        if (s == Step::Refuse) return nullptr;
+    }
+}
+
+// The data before the next '<': the open element's text, or white space
+// between top-level items. Other data outside the root ends the reading.
+Reader::Step Reader::characterData(const char* lt) {
+    if (m_open) {
+        if (m_p == lt) return Step::Go;
+        return decodeInto(m_open->mutableText(), m_p, lt) ? Step::Go : Step::Refuse;
+    }
+    for (const char* q = m_p; q < lt; ++q)
+        if (!is(*q, kSpace)) return Step::Done;
+    return Step::Go;
+}
+
+Reader::Step Reader::tag() {
+    if (m_p == m_end) return Step::Refuse;
+    if (*m_p == '!') {
+        if (m_end - m_p >= 3 && m_p[1] == '-' && m_p[2] == '-') {
+            m_p += 3;
+            return comment();
+        }
+        return Step::Refuse;  // document types, CDATA
+    }
+    if (*m_p == '?') {
+        ++m_p;
+        return declaration();
+    }
+    if (m_finished) return Step::Refuse;
+    if (*m_p == '/') {
+        ++m_p;
+        return endTag();
+    }
+    return startTag();
+}
+
+// Ends at the first "--", which must be followed by '>'.
+Reader::Step Reader::comment() {
+    for (const char* q = m_p; q + 1 < m_end; ++q) {
+        q = static_cast<const char*>(std::memchr(q, '-', size_t(m_end - q)));
+        if (!q || q + 1 >= m_end) break;
+        if (q[1] == '-') {
+            if (q + 2 < m_end && q[2] == '>') {
+                m_p = q + 3;
+                return Step::Go;
+            }
+            return Step::Refuse;
+        }
+    }
+    return Step::Refuse;
+}
+
+// "<?" name attributes "?>": read as a start tag and dropped.
+Reader::Step Reader::declaration() {
+    if (!name(m_scratchName)) return Step::Refuse;
+    AEXml sink;
+    for (;;) {
+        skipSpace();
+        if (m_end - m_p >= 2 && m_p[0] == '?' && m_p[1] == '>') {
+            m_p += 2;
+            return Step::Go;
+        }
+        if (!attribute(&sink)) return Step::Refuse;
+        sink.getAttrs().clear();
+    }
+}
+
+Reader::Step Reader::endTag() {
+    if (!m_open) return Step::Refuse;
+    const std::string& n = m_open->name;
+    if (size_t(m_end - m_p) < n.size() || std::memcmp(m_p, n.data(), n.size()) != 0) return Step::Refuse;
+    m_p += n.size();
+    skipSpace();
+    if (m_p == m_end || *m_p != '>') return Step::Refuse;
+    ++m_p;
+    m_open = m_open->getParent();
+    if (!m_open) m_finished = true;
+    return Step::Go;
+}
+
+Reader::Step Reader::startTag() {
+    AEXmlPtr e(new AEXml());
+    if (!name(e->name)) return Step::Refuse;
+    for (;;) {
+        skipSpace();
+        if (m_p == m_end) return Step::Refuse;
+        if (*m_p == '/' || *m_p == '>') break;
+        if (!attribute(e.get())) return Step::Refuse;
+    }
+    bool empty = *m_p == '/';
+    if (empty) {
+        if (m_end - m_p < 2 || m_p[1] != '>') return Step::Refuse;
+        m_p += 2;
+    } else {
+        ++m_p;
+    }
+    AEXml* el = e.get();
+    if (m_open) m_open->AETreeObj<AEXml>::addChild(std::move(e));
+    else m_root = std::move(e);
+    if (!empty) m_open = el;
+    else if (!m_open) m_finished = true;
+    return Step::Go;
+}
+
+// A name that ends at blank, line feed, vertical tab, carriage return, '/',
+// '=' or '>' (left unread); any other following character refuses it.
+bool Reader::name(std::string& out) {
+    const char* b = m_p;
+    if (b == m_end || !is(*b, kNameStart)) return false;
+    const char* q = b + 1;
+    while (q < m_end && is(*q, kNameChar)) ++q;
+    if (q == m_end || !is(*q, kNameEnd)) return false;
+    out.assign(b, size_t(q - b));
+    m_p = q;
+    return true;
+}
+
+// name [ws] = [ws] quoted value; the value runs to the next quote of its kind.
+bool Reader::attribute(AEXml* e) {
+    AEXmlAttrPtr a(new AEXmlAttr());
+    if (!name(a->name)) return false;
+    skipSpace();
+    if (m_p == m_end || *m_p != '=') return false;
+    ++m_p;
+    skipSpace();
+    if (m_p == m_end || (*m_p != '"' && *m_p != '\'')) return false;
+    char quote = *m_p++;
+    const char* close = static_cast<const char*>(std::memchr(m_p, quote, size_t(m_end - m_p)));
+    if (!close || !decodeInto(a->value, m_p, close)) return false;
+    m_p = close + 1;
+    e->getAttrs().push_back(std::move(a));
+    return true;
+}
+
+}  // namespace
+
+AEXmlPtr AEXml::loadXmlFromString(const char* text, size_t length) {
+    if (!text) return nullptr;
+    return Reader(text, strnlen(text, length)).run();
+}
+
+AEXmlPtr AEXml::loadXmlFromString(const char* text) {
+    if (!text) return nullptr;
+    return Reader(text, std::strlen(text)).run();
+}
+
+}  // namespace AEL
