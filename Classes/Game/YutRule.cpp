@@ -1,6 +1,5 @@
 #include "Game/YutRule.h"
 
-#include <array>
 #include <cstdlib>
 
 #include "engine/platform/Log.h"
@@ -10,50 +9,6 @@
 namespace {
 
 std::string text(const char* key) { return AEL::BaseSystem<StringBag>::inst().get(key); }
-
-constexpr int routeToPos(int route) {
-    if (route >= 0 && route <= 20) return route;
-    if (route >= 21 && route <= 25) return route - 20;
-    if (route >= 26 && route <= 30) return route - 5;
-    if (route >= 31 && route <= 36) return route - 16;
-    if (route >= 41 && route <= 50) return route - 40;
-    if (route >= 51 && route <= 56) {
-        constexpr int kPos[] = {26, 27, 23, 28, 29, 20};
-        return kPos[route - 51];
-    }
-    if (route >= 61 && route <= 65) return route - 60;
-    if (route >= 66 && route <= 68) return route - 45;
-    if (route >= 69 && route <= 71) return route == 71 ? 20 : route - 41;
-    // 81 is never produced by play; it is drawn on station 1.
-    if (route == 81) return 1;
-    if (route == 82) return 20;
-    if (route == 83) return kMalPosHome;
-    return 0;
-}
-
-constexpr std::array<int, 84> kRoutePos = [] {
-    std::array<int, 84> t{};
-    for (int r = 0; r < 84; ++r) t[r] = routeToPos(r);
-    return t;
-}();
-
-// Home once the piece passes the last station of its band.
-bool goesPastBand(int route, int a) {
-    if (route >= 1 && route <= 20) return a > 20;
-    if (route >= 21 && route <= 36) return a > 36;
-    if (route >= 41 && route <= 56) return a > 56;
-    if (route >= 61 && route <= 71) return a > 71;
-    return false;
-}
-
-// Stopping on corner 5, corner 10 or the centre (from the corner-5
-// diagonal) puts the piece on the path that takes the shortcut next.
-int stoppingCode(int a) {
-    if (a == 5 || a == 25) return 25;
-    if (a == 10 || a == 50) return 50;
-    if (a == 28 || a == 68) return 68;
-    return a;
-}
 
 }  // namespace
 
@@ -87,35 +42,6 @@ std::string getYutName(int yutType) {
     static constexpr const char* kKeys[] = {"wdNack", "wdBackDo", "wdDo", "wdGae", "wdGul", "wdYut", "wdMo"};
     if (yutType < 0 || yutType >= YutType::Count) return std::string();
     return text(kKeys[yutType]);
-}
-
-int getNextMalRoute(int route, int yutType) {
-    if (route < 0 || route > 82) return route;
-    if (yutType == YutType::Nack) return route;
-    int step = 0;
-    if (yutType == YutType::BackDo) {
-        switch (route) {
-            case 0: return 0;  // a waiting piece cannot go back
-            case 1: return 82;
-            case 25: return 4;
-            case 50: return 9;
-            case 68: return 27;
-            case 82: return kMalRouteHome;
-            default: step = -1;
-        }
-    } else if (yutType >= YutType::Do && yutType <= YutType::Mo) {
-        step = yutType - 1;
-    }
-    // From the start, or from corner 20 after a BackDo: as from the start.
-    if (route == 0 || route == 82) return step == 5 ? 25 : step;
-    const int a = route + step;
-    if (goesPastBand(route, a)) return kMalRouteHome;
-    return stoppingCode(a);
-}
-
-int malRoute2Pos(int route) {
-    if (route < 0 || route >= static_cast<int>(kRoutePos.size())) return 0;
-    return kRoutePos[route];
 }
 
 bool isGoodConner(int route) {

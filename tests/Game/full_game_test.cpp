@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "BusRecorder.h"
@@ -39,6 +41,12 @@ public:
         g.setup(type);
         playOrderPhase();
         g.readyForPlay();
+    }
+
+    // A trial game continuing the shown game's position.
+    explicit RandomGame(const Game* shown) : m_game(new Game()), g(*m_game) {
+        g.setTestPlay(true);
+        g.copyFrom(shown);
     }
 
     // Plays to the end; returns the number of moves made.
@@ -183,5 +191,39 @@ std::string typeName(const ::testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGameType, FullGame, ::testing::Values(Solo11, Solo111, Solo1111, Team), typeName);
+
+}  // namespace
+
+namespace {
+
+// Two threads play trial games from one shown game at once, as the
+// computer player's worker and a self-play loop may: they share rand(), the
+// string bag, the capture statistics and the shown game's reference counts.
+TEST(FullGameThreads, TrialGamesOnTwoThreadsLeaveTheShownGameAlone) {
+    AEL::intrusive_ptr<Game> shown(new Game());
+    shown->setTestPlay(true);
+    shown->setup(Solo1111);
+    shown->readyForTest();
+    shown->getCurPlayer()->incYutCount(YutType::Gul);
+    int before[16];
+    shown->copyMalRoutes(before);
+
+    auto trials = [&shown] {
+        for (int i = 0; i < 40; ++i) {
+            AEL::intrusive_ptr<Game> keep = shown;  // takes and drops references
+            RandomGame rg(keep.get());
+            rg.play();
+        }
+    };
+    std::thread worker(trials);
+    trials();
+    worker.join();
+
+    int after[16];
+    shown->copyMalRoutes(after);
+    EXPECT_TRUE(std::equal(before, before + 16, after));
+    EXPECT_EQ(shown->getCurPlayer()->getYutCount(YutType::Gul), 1);
+    EXPECT_EQ(shown->refCount(), 1);
+}
 
 }  // namespace
