@@ -86,7 +86,11 @@ public:
     // Clears throws, routes and ranks; keeps the turn order; posts
     // kEventStartGame.
     void readyForPlay();
-    int getCurPlayerIDX() const { return m_turnOrder[m_turnIndex]; }
+    // The seat at the turn index; -1 while the turn index is past the
+    // player count (at the end of the order phase, until readyForPlay).
+    int getCurPlayerIDX() const {
+        return m_turnIndex >= 0 && m_turnIndex < m_playerCount ? m_turnOrder[m_turnIndex] : -1;
+    }
     int throwYut() const;
     // Moves the current seat's stack; sends every other seat's stack on the
     // arrival station to the start (team mates too) and counts the capture
@@ -124,7 +128,11 @@ public:
     int getPlayerCount() const { return m_playerCount; }
     bool isTeam() const { return m_team; }
     GOPlayer* getPlayer(int seat) const { return m_players[seat].get(); }
-    GOPlayer* getCurPlayer() const { return getPlayer(getCurPlayerIDX()); }
+    // Null when there is no current seat.
+    GOPlayer* getCurPlayer() const {
+        const int seat = getCurPlayerIDX();
+        return seat >= 0 ? getPlayer(seat) : nullptr;
+    }
     int getTurnIndex() const { return m_turnIndex; }
     void setTurnIndex(int index) { m_turnIndex = index; }
     int getTurnOrder(int position) const { return m_turnOrder[position]; }

@@ -17,6 +17,7 @@ int Game::throwYut() const { return calcThrowYut(m_nack); }
 
 int Game::moveMal(int fromRoute, int toRoute) {
     const int mover = getCurPlayerIDX();
+    if (mover < 0) return 0;  // no current seat: a caller error, nothing moves
     m_players[mover]->moveMal(fromRoute, toRoute);
     int captured = 0;
     if (toRoute != kMalRouteStart && toRoute != kMalRouteHome) {
@@ -83,6 +84,7 @@ bool Game::isOver() const {
 void Game::addLeftFinishedPlayers() {
     if (m_team) {
         // The first finisher's whole team wins; each team lower seat first.
+        // (Called once the game is over; were nobody ranked, team 0 would lead.)
         const int t = m_ranks[0] >= 0 ? m_ranks[0] / 2 : 0;
         const int other = 1 - t;
         m_ranks[0] = 2 * t;

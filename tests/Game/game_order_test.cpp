@@ -56,6 +56,10 @@ TEST(OrderPhase, FourPlayersResolveATieOverTwoRounds) {
     EXPECT_TRUE(g->calcTurnOrder());
     EXPECT_EQ(orderValues(*g), (std::vector<int>{2, 0, 1, 3}));
     EXPECT_EQ(turnOrder(*g), (std::vector<int>{1, 2, 0, 3}));
+    EXPECT_EQ(g->getCurPlayerIDX(), -1) << "no current seat between the phases";
+    EXPECT_EQ(g->getCurPlayer(), nullptr);
+    g->readyForPlay();
+    EXPECT_EQ(g->getCurPlayerIDX(), 1);
 }
 
 struct SoloCase {
