@@ -1,5 +1,6 @@
 #include "StrData.h"
 
+#include <string_view>
 #include <vector>
 
 namespace AEL {
@@ -26,9 +27,12 @@ std::vector<size_t> matchBlocks(const std::string& t) {
     return close;
 }
 
+// The first ch in [from, end), or npos; never looks past end, so reading
+// nested blocks stays linear.
 size_t findIn(const std::string& t, char ch, size_t from, size_t end) {
-    size_t at = t.find(ch, from);
-    return at < end ? at : npos;
+    if (from >= end) return npos;
+    size_t at = std::string_view(t).substr(from, end - from).find(ch);
+    return at == npos ? npos : from + at;
 }
 
 // One block being read: its node, the next position and the block's end.
