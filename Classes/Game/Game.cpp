@@ -102,8 +102,7 @@ namespace {
 
 // Gives seat the value; the first seat that held it takes seat's old one.
 template <class Get, class Set>
-void swapSeatValue(AEL::intrusive_ptr<GOPlayer>* players, int count, int seat, int value, Get get,
-                   Set set) {
+void swapSeatValue(AEL::intrusive_ptr<GOPlayer>* players, int count, int seat, int value, Get get, Set set) {
     const int old = (players[seat].get()->*get)();
     for (int s = 0; s < count; ++s) {
         if ((players[s].get()->*get)() == value) {

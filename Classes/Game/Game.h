@@ -25,10 +25,10 @@ class Game : public AEL::AEObject {
 public:
     static constexpr int kMaxPlayers = 4;
 
-    static int kEventSetting;    // seat setup, nack option changed (lobby)
-    static int kEventUpdate;     // after every move, captures included (board)
-    static int kEventStartGame;  // play begins (player tags)
-    static int kEventFisishGame; // prizes have been added to the scores
+    static int kEventSetting;     // seat setup, nack option changed (lobby)
+    static int kEventUpdate;      // after every move, captures included (board)
+    static int kEventStartGame;   // play begins (player tags)
+    static int kEventFisishGame;  // prizes have been added to the scores
 
     // Four seats with their defaults; the other fields are meaningful after
     // setup().

@@ -52,7 +52,8 @@ bool Game::nextTurn() {
 
 void Game::copyMalRoutes(int* out) const {
     for (int s = 0; s < kMaxPlayers; ++s) {
-        for (int m = 0; m < GOPlayer::kMalCount; ++m) out[s * GOPlayer::kMalCount + m] = m_players[s]->getMalRoute(m);
+        for (int m = 0; m < GOPlayer::kMalCount; ++m)
+            out[s * GOPlayer::kMalCount + m] = m_players[s]->getMalRoute(m);
     }
 }
 

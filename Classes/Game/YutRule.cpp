@@ -19,11 +19,16 @@ int calcThrowYut(bool enableNack) {
     }
     if (enableNack && std::rand() % 100 < 4) return YutType::Nack;
     switch (sticks) {
-        case 0: return YutType::Mo;
-        case 1: return (std::rand() & 3) == 0 ? YutType::BackDo : YutType::Do;
-        case 2: return YutType::Gae;
-        case 3: return YutType::Gul;
-        default: return YutType::Yut;
+        case 0:
+            return YutType::Mo;
+        case 1:
+            return (std::rand() & 3) == 0 ? YutType::BackDo : YutType::Do;
+        case 2:
+            return YutType::Gae;
+        case 3:
+            return YutType::Gul;
+        default:
+            return YutType::Yut;
     }
 }
 
@@ -45,10 +50,11 @@ std::string getYutName(int yutType) {
 }
 
 bool isGoodConner(int route) {
-    switch (route) {
-        case 5: case 10: case 25: case 28: case 45: case 50: case 65: case 68: return true;
-        default: return false;
+    static constexpr int kCodes[] = {5, 10, 25, 28, 45, 50, 65, 68};
+    for (int c : kCodes) {
+        if (c == route) return true;
     }
+    return false;
 }
 
 bool isGoodConnerPos(int pos) { return pos == 5 || pos == 10 || pos == 15; }
@@ -67,18 +73,26 @@ void TestThrowYut(int count, bool enableNack) {
 
 std::string getAILevelName(int aiLevel) {
     switch (aiLevel) {
-        case 0: return text("wdAIEasy");
-        case 1: return text("wdAINormal");
-        case 2: return text("wdAIExpert");
-        default: return text("wdError");
+        case 0:
+            return text("wdAIEasy");
+        case 1:
+            return text("wdAINormal");
+        case 2:
+            return text("wdAIExpert");
+        default:
+            return text("wdError");
     }
 }
 
 std::string getSlotName(int playerType, int aiLevel) {
     switch (playerType) {
-        case 1: return text("wdPlayer");
-        case 2: return getAILevelName(aiLevel);
-        case 3: return text("wdOnlinePlayer");
-        default: return text("wdError");
+        case 1:
+            return text("wdPlayer");
+        case 2:
+            return getAILevelName(aiLevel);
+        case 3:
+            return text("wdOnlinePlayer");
+        default:
+            return text("wdError");
     }
 }

@@ -113,13 +113,20 @@ constexpr int nextRoute(int route, int yutType) {
     int step = 0;
     if (yutType == YutType::BackDo) {
         switch (route) {
-            case 0: return 0;  // a waiting piece cannot go back
-            case 1: return 82;
-            case 25: return 4;
-            case 50: return 9;
-            case 68: return 27;
-            case 82: return kMalRouteHome;
-            default: step = -1;
+            case 0:
+                return 0;  // a waiting piece cannot go back
+            case 1:
+                return 82;
+            case 25:
+                return 4;
+            case 50:
+                return 9;
+            case 68:
+                return 27;
+            case 82:
+                return kMalRouteHome;
+            default:
+                step = -1;
         }
     } else if (yutType >= YutType::Do && yutType <= YutType::Mo) {
         step = yutType - 1;

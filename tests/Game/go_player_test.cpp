@@ -5,6 +5,7 @@
 #include <array>
 
 #include "BusRecorder.h"
+#include "Game/Game.h"
 
 namespace {
 
@@ -145,10 +146,13 @@ TEST(GOPlayerMessages, TestPlayPostsNothing) {
     EXPECT_TRUE(bus.ids.empty());
 }
 
-TEST(GOPlayerMessages, SeatIdsAreDistinctAndNeverTheWildcard) {
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_GT(GOPlayer::kEventUpdate[i], EventSystem::kAnyMessage);
-        for (int j = 0; j < i; ++j) EXPECT_NE(GOPlayer::kEventUpdate[i], GOPlayer::kEventUpdate[j]);
+TEST(GameMessages, IdsAreDistinctAndNeverTheWildcard) {
+    const std::vector<int> ids = {GOPlayer::kEventUpdate[0], GOPlayer::kEventUpdate[1], GOPlayer::kEventUpdate[2],
+                                  GOPlayer::kEventUpdate[3], Game::kEventSetting,       Game::kEventUpdate,
+                                  Game::kEventStartGame,     Game::kEventFisishGame};
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_GT(ids[i], EventSystem::kAnyMessage);
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(ids[i], ids[j]);
     }
 }
 

@@ -18,7 +18,8 @@ void loadTexts() {
     const char* names[][2] = {{"wdNack", "Nack"}, {"wdBackDo", "BackDo"}, {"wdDo", "Do"}, {"wdGae", "Gae"},
                               {"wdGul", "Gul"},   {"wdYut", "Yut"},       {"wdMo", "Mo"}};
     for (auto& n : names) bag.add(n[0], n[1]);
-    for (int i = 0; i < 4; ++i) bag.add("wdDefaultPlayerName0" + std::to_string(i), "P" + std::to_string(i + 1));
+    for (int i = 0; i < 4; ++i)
+        bag.add("wdDefaultPlayerName0" + std::to_string(i), "P" + std::to_string(i + 1));
 }
 
 const char* name(const Game& g, int seat) { return g.getPlayer(seat)->getName().c_str(); }
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
                                    : static_cast<unsigned>(std::time(nullptr));
     std::srand(seed);
     loadTexts();
-    std::printf("Quorvel demo: %s game, seed %u\n", kind == "team" ? "team" : (kind + "-player").c_str(), seed);
+    std::printf("Quorvel demo: %s game, seed %u\n", kind == "team" ? "team" : (kind + "-player").c_str(),
+                seed);
 
     AEL::intrusive_ptr<Game> game(new Game());
     Game& g = *game;
