@@ -20,6 +20,10 @@ int GameAI::TrialsForLevel(int aiLevel) {
 void GameAI::CalcAI(Game* game, int& fromRoute, int& toRoute, int& yutType) {
     if (!game) return;
     const GOPlayer* seat = game->getCurPlayer();
+    if (!seat) {
+        QV_LOGE("assertion failed: CalcAI: no current seat");
+        return;
+    }
     // The seat's own routes and throws are all the candidate list needs.
     int routes[GOPlayer::kMalCount];
     int counts[YutType::Count];
@@ -60,6 +64,7 @@ bool GameAI::PlayOut(Game* game, bool startWithThrow) {
     bool throwing = startWithThrow;
     for (;;) {
         GOPlayer* s = game->getCurPlayer();
+        if (!s) return false;
         if (throwing) {
             const int t = game->throwYut();
             if (t == YutType::Nack) {
