@@ -31,7 +31,7 @@ step "tests under ThreadSanitizer"
 configure_build build/tsan -DQV_SANITIZE="thread" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd build/tsan && TSAN_OPTIONS="halt_on_error=1" ctest --output-on-failure -j "$JOBS")
 
-if [ -d fuzz ] && ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
+if [ -d fuzz ] && [ -n "$(find fuzz -name '*_fuzz.cpp' -print -quit)" ]; then
   step "fuzzers (${FUZZ_SECONDS}s each)"
   configure_build build/fuzz -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
     -DQV_BUILD_FUZZ=ON -DQV_BUILD_TESTS=OFF -DQV_BUILD_ENGINE=OFF -DQV_SANITIZE="address;undefined"
