@@ -1,0 +1,26 @@
+#include "engine/render/ClippingNode.h"
+
+#include "engine/render/Renderer.h"
+
+namespace qv {
+
+ClippingNode* ClippingNode::create(const Rect& clipRect) {
+    auto* c = new ClippingNode;
+    c->m_clip = clipRect;
+    c->autorelease();
+    return c;
+}
+
+void ClippingNode::visit(Renderer& r, const AffineTransform& parentWorld, uint8_t parentOpacity,
+                         const Color3B& parentColor) {
+    if (!isVisible()) return;
+    if (!m_enabled) {
+        Node::visit(r, parentWorld, parentOpacity, parentColor);
+        return;
+    }
+    r.pushClip((parentWorld * nodeToParentTransform()).applyToRect(m_clip));
+    Node::visit(r, parentWorld, parentOpacity, parentColor);
+    r.popClip();
+}
+
+}  // namespace qv

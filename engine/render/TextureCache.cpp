@@ -1,0 +1,53 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
+namespace qv {
+
+TextureCache& TextureCache::inst() {
+    static TextureCache* cache = new TextureCache;  // never destroyed, like the director
+    return *cache;
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+    if (file.empty()) return nullptr;
+    if (Texture* t = getTextureForKey(file)) return t;
+    if (m_failed.count(file)) return nullptr;
+    Image* img = Image::createWithFile(file);
+    if (!img) {
+        m_failed[file] = true;
+        return nullptr;
+    }
+    return addImage(img, file);
+}
+
+Texture* TextureCache::addImage(Image* image, const std::string& key) {
+    if (!image) return nullptr;
+    Texture* t = Texture::createWithImage(image);
+    t->retain();
+    removeTextureForKey(key);
+    m_textures[key] = t;
+    m_failed.erase(key);
+    return t;
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& key) const {
+    auto it = m_textures.find(key);
+    return it == m_textures.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    auto it = m_textures.find(key);
+    if (it == m_textures.end()) return;
+    it->second->release();
+    m_textures.erase(it);
+}
+
+void TextureCache::removeAll() {
+    for (auto& [k, t] : m_textures) t->release();
+    m_textures.clear();
+    m_failed.clear();
+}
+
+}  // namespace qv

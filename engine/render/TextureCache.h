@@ -1,0 +1,32 @@
+#pragma once
+// Textures loaded from image files, cached by the file name as given.
+// The cache retains what it holds until removed or purged.
+
+#include <map>
+#include <string>
+
+namespace qv {
+
+class Image;
+class Texture;
+
+class TextureCache {
+public:
+    static TextureCache& inst();
+
+    // Loads on first use. Null (logged once per name) when the file is
+    // missing or does not decode.
+    Texture* addImage(const std::string& file);
+    // Caches a texture made from an image under `key` (replacing any).
+    Texture* addImage(Image* image, const std::string& key);
+    Texture* getTextureForKey(const std::string& key) const;
+    void removeTextureForKey(const std::string& key);
+    void removeAll();
+    size_t size() const { return m_textures.size(); }
+
+private:
+    std::map<std::string, Texture*> m_textures;
+    std::map<std::string, bool> m_failed;
+};
+
+}  // namespace qv

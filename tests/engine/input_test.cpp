@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/backend/driver/EngineDriver.h"
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/render/TextField.h"
+
+using namespace qv;
+
+namespace {
+struct InputLayer : Layer {
+    static InputLayer* create() {
+        auto* l = new InputLayer;
+        l->autorelease();
+        return l;
+    }
+    void onKeyReleased(KeyCode k) override { released.push_back(k); }
+    void onAcceleration(const Acceleration& a) override { samples.push_back(a); }
+    std::vector<KeyCode> released;
+    std::vector<Acceleration> samples;
+};
+}  // namespace
+
+TEST(Input, KeyboardLayerHearsTheBackKeyAsCodeSix) {
+    EngineDriver drv;
+    Scene* s = Scene::create();
+    InputLayer* l = InputLayer::create();
+    s->addChild(l);
+    drv.runScene(s);
+    drv.key(KeyCode::Back);
+    EXPECT_TRUE(l->released.empty());  // not enabled yet
+    l->setKeyboardEnabled(true);
+    drv.key(KeyCode::Back);
+    ASSERT_EQ(l->released.size(), 1u);
+    EXPECT_EQ(static_cast<int>(l->released[0]), 6);
+}
+
+TEST(Input, AccelerometerSamplesReachEnabledLayersWithTheirTimeStamp) {
+    EngineDriver drv;
+    Scene* s = Scene::create();
+    InputLayer* l = InputLayer::create();
+    l->setAccelerometerEnabled(true);
+    s->addChild(l);
+    drv.runScene(s);
+    drv.advance(0.5);
+    drv.accelerometer(0.1, -0.2, 1.5);
+    drv.step();
+    ASSERT_EQ(l->samples.size(), 1u);
+    EXPECT_DOUBLE_EQ(l->samples[0].z, 1.5);
+    EXPECT_NEAR(l->samples[0].timestamp, 0.5, 1e-9);
+}
+
+TEST(Input, ListenersOfANodeOutsideTheSceneHearNothingAndGoWithTheNode) {
+    EngineDriver drv;
+    Scene* s = Scene::create();
+    drv.runScene(s);
+    int keys = 0;
+    Node* n = Node::create();
+    n->retain();
+    drv.director().getEventDispatcher().addKeyListener(n, {[&](KeyCode) { ++keys; }, nullptr});
+    drv.key(KeyCode::Enter);
+    s->addChild(n);
+    drv.key(KeyCode::Enter);
+    EXPECT_EQ(keys, 1);
+    n->removeFromParent();
+    n->release();
+    EXPECT_EQ(drv.director().getEventDispatcher().listenerCount(), 0u);
+}
+
+TEST(TextField, TypedTextGoesToTheAttachedFieldAndBackspaceDeletesAWholeCharacter) {
+    EngineDriver drv;
+    Scene* s = Scene::create();
+    TextField* f = TextField::create("name?", "", 20);
+    s->addChild(f);
+    drv.runScene(s);
+    Size placeholder = f->getContentSize();
+    EXPECT_GT(placeholder.width, 0);
+    std::vector<std::string> changes;
+    f->onTextChanged = [&](const std::string& t) { changes.push_back(t); };
+    drv.typeText("a");
+    drv.step();
+    EXPECT_EQ(f->getString(), "");  // not attached
+    f->attachWithIME();
+    drv.typeText("a");
+    drv.typeText("한");
+    drv.step();
+    EXPECT_EQ(f->getString(), "a한");
+    drv.key(KeyCode::Backspace);
+    EXPECT_EQ(f->getString(), "a");
+    EXPECT_EQ(changes, (std::vector<std::string>{"a", "a한", "a"}));
+    f->removeFromParent();
+    EXPECT_EQ(drv.director().getTextInputTarget(), nullptr);
+}
