@@ -42,12 +42,6 @@ void GOPlayer::clearYutCount() {
     postUpdate();
 }
 
-int GOPlayer::getTotalYutCount() const {
-    int total = 0;
-    for (int c : m_yutCounts) total += c;
-    return total;
-}
-
 int GOPlayer::getHighestYutType() const {
     for (int t = YutType::Mo; t >= YutType::BackDo; --t) {
         if (m_yutCounts[t] != 0) return t;
@@ -78,20 +72,6 @@ void GOPlayer::moveMal(int fromRoute, int toRoute) {
 }
 
 void GOPlayer::clearMalRoute() { std::fill(std::begin(m_routes), std::end(m_routes), 0); }
-
-int GOPlayer::getMalsAtStart() const { return getMalCountAtSame(kMalRouteStart); }
-
-int GOPlayer::getMalsAtEnd() const { return getMalCountAtSame(kMalRouteHome); }
-
-int GOPlayer::getMalsInBoard() const { return kMalCount - getMalsAtStart() - getMalsAtEnd(); }
-
-bool GOPlayer::isFinished() const { return getMalsAtEnd() == kMalCount; }
-
-int GOPlayer::getMalCountAtSame(int route) const {
-    int n = 0;
-    for (int r : m_routes) n += (r == route);
-    return n;
-}
 
 int GOPlayer::getSameRouteIndex(int malIndex) const {
     if (malIndex < 1 || malIndex >= kMalCount) return 0;

@@ -36,7 +36,11 @@ public:
     void clearYutCount();
     int getYutCount(int yutType) const { return m_yutCounts[yutType]; }
     const int* getYutCounts() const { return m_yutCounts; }
-    int getTotalYutCount() const;
+    int getTotalYutCount() const {
+        int total = 0;
+        for (int c : m_yutCounts) total += c;
+        return total;
+    }
     // Best pending type Mo ... BackDo; 0 when none of types 1-6 is pending.
     int getHighestYutType() const;
     // Nothing but BackDo pending (also true with nothing pending).
@@ -55,12 +59,16 @@ public:
     const int* getMalRoutes() const { return m_routes; }
     // Places one piece directly (setting up a position). Posts nothing.
     void setMalRoute(int malIndex, int route) { m_routes[malIndex] = route; }
-    int getMalsAtStart() const;
-    int getMalsAtEnd() const;
-    int getMalsInBoard() const;
-    bool isFinished() const;
+    int getMalsAtStart() const { return getMalCountAtSame(kMalRouteStart); }
+    int getMalsAtEnd() const { return getMalCountAtSame(kMalRouteHome); }
+    int getMalsInBoard() const { return kMalCount - getMalsAtStart() - getMalsAtEnd(); }
+    bool isFinished() const { return getMalsAtEnd() == kMalCount; }
     // Size of the stack with exactly this code.
-    int getMalCountAtSame(int route) const;
+    int getMalCountAtSame(int route) const {
+        int n = 0;
+        for (int r : m_routes) n += (r == route);
+        return n;
+    }
     // Place of piece malIndex in its stack: pieces with a lower index and
     // the same code.
     int getSameRouteIndex(int malIndex) const;
