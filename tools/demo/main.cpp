@@ -1,6 +1,6 @@
-// quorvel-demo [players 2|3|4|team] [seed]
-// Plays one game between Easy computer seats (random legal moves) with the
-// rules engine alone and prints it move by move.
+// quorvel-demo [players 2|3|4|team] [seed] [level 0|1|2]
+// Plays one game between computer seats (level 0, the default, moves at
+// random) with the rules engine alone and prints it move by move.
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,27 +52,13 @@ void throwTurn(Game& g, GOPlayer& p) {
     } while (t == YutType::Yut || t == YutType::Mo);
 }
 
-// A random legal (type, from) with its destination; false when none.
-bool pickMove(const GOPlayer& p, int& type, int& from, int& to) {
-    int types[28], froms[28], n = 0;
-    for (int t = YutType::BackDo; t <= YutType::Mo; ++t) {
-        if (p.getYutCount(t) == 0) continue;
-        for (int m = 0; m < GOPlayer::kMalCount; ++m) {
-            const int r = p.getMalRoute(m);
-            if (getNextMalRoute(r, t) != r) types[n] = t, froms[n++] = r;
-        }
-    }
-    if (n == 0) return false;
-    const int k = std::rand() % n;
-    type = types[k], from = froms[k], to = getNextMalRoute(from, type);
-    return true;
-}
-
 void playTurn(Game& g) {
     GOPlayer& p = *g.getCurPlayer();
     throwTurn(g, p);
-    int type, from, to;
-    while (!p.isUselessBackdo() && pickMove(p, type, from, to)) {
+    while (p.getTotalYutCount() > 0 && !p.isUselessBackdo()) {
+        int from = -1, to = -1, type = -1;
+        g.calcAI(from, to, type);
+        if (type < 0) break;
         p.decYutCount(type);
         const int captured = g.moveMal(from, to);
         std::printf("  %s %s: %d -> %d (pos %d)", p.getName().c_str(), getYutName(type).c_str(), from, to,
@@ -103,6 +89,8 @@ int main(int argc, char** argv) {
     AEL::intrusive_ptr<Game> game(new Game());
     Game& g = *game;
     g.setup(type);
+    const int level = argc > 3 ? std::atoi(argv[3]) : 0;
+    for (int s = 0; s < g.getPlayerCount(); ++s) g.getPlayer(s)->setAILevel(level);
     playOrderPhase(g);
     g.readyForPlay();
     do {
