@@ -21,8 +21,14 @@ constexpr int kMaxPrize = 100;
 
 // ---------------------------------------------------------------- setup
 
+// Each seat gets its own index at once (setup does it again for the seats
+// that play), so that even a seat above the player count announces its
+// changes with its own message rather than seat 0's.
 Game::Game() {
-    for (auto& p : m_players) p = new GOPlayer();
+    for (int s = 0; s < kMaxPlayers; ++s) {
+        m_players[s] = new GOPlayer();
+        m_players[s]->setPlayerIndex(s);
+    }
 }
 
 Game::Game(const Game& other) : AEL::AEObject(other) {

@@ -209,6 +209,24 @@ TEST(GameMoveMal, MovesTheCurrentSeatAndPostsOneBoardUpdate) {
     EXPECT_EQ(bus.count(GOPlayer::kEventUpdate[1]), 1) << "the captured seat";
 }
 
+TEST(GameMessages, PhasesAnnounceThemselves) {
+    AEL::intrusive_ptr<Game> g(new Game());
+    g->setup(Solo111);
+    BusRecorder bus;
+    g->readyForOrder();
+    EXPECT_EQ(bus.ids, (std::vector<int>{GOPlayer::kEventUpdate[0], GOPlayer::kEventUpdate[1],
+                                         GOPlayer::kEventUpdate[2], GOPlayer::kEventUpdate[3]}))
+        << "only the seats' own messages";
+    bus.ids.clear();
+    g->readyForPlay();
+    EXPECT_EQ(bus.count(Game::kEventStartGame), 1);
+    EXPECT_EQ(bus.ids.back(), Game::kEventStartGame);
+    bus.ids.clear();
+    g->setPrize(0, 3);
+    g->setup(Solo11);
+    EXPECT_TRUE(bus.ids.empty()) << "setPrize and setup post nothing";
+}
+
 TEST(GameMessages, TestPlayPostsNothingAtAll) {
     auto g = playGame(Solo1111, {{{7, 0, 0, 0}, {8, 0, 0, 0}}});
     g->setTestPlay(true);
