@@ -50,6 +50,11 @@ bool ScriptRunner::runStep(const ScriptStep& st, ScriptHost& host) {
     return false;
 }
 
+void ScriptRunner::failLastStep(const std::string& why) {
+    if (m_next == 0 || m_state == State::Failed) return;
+    fail(m_script.steps[m_next - 1], why);
+}
+
 void ScriptRunner::fail(const ScriptStep& st, const std::string& why) {
     m_state = State::Failed;
     m_error = "line " + std::to_string(st.line) + ": " + why;

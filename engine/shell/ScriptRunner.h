@@ -20,6 +20,10 @@ public:
     // end is reached; Failed (see error()) when a step cannot be done.
     State tick(ScriptHost& host);
 
+    // Fails the script at the step run last (for work that step left to
+    // the frame after it, such as writing a screenshot).
+    void failLastStep(const std::string& why);
+
     State state() const { return m_state; }
     // "line N: reason" of the failed step.
     const std::string& error() const { return m_error; }

@@ -1,0 +1,34 @@
+#pragma once
+// A renderer that draws one extra node tree over every frame, after the
+// running scene and before the frame is finished: how the desktop dialogs
+// sit on top of whatever scene runs, across scene changes. Everything else
+// passes through to the real renderer.
+
+#include "engine/render/Renderer.h"
+
+namespace qv {
+
+class Node;
+
+class OverlayRenderer : public Renderer {
+public:
+    explicit OverlayRenderer(Renderer& inner) : m_inner(inner) {}
+
+    // The tree drawn on top (not owned; null: none). Drawn in world space.
+    void setOverlay(Node* overlay) { m_overlay = overlay; }
+
+    void beginFrame(const Color4B& clear) override { m_inner.beginFrame(clear); }
+    void endFrame() override;
+    void drawQuad(const Texture* texture, const Quad& q) override { m_inner.drawQuad(texture, q); }
+    void pushClip(const Rect& world) override { m_inner.pushClip(world); }
+    void popClip() override { m_inner.popClip(); }
+    Size viewSize() const override { return m_inner.viewSize(); }
+    bool readPixels(Image& out) override { return m_inner.readPixels(out); }
+    void forgetTexture(const Texture* texture) override { m_inner.forgetTexture(texture); }
+
+private:
+    Renderer& m_inner;
+    Node* m_overlay = nullptr;
+};
+
+}  // namespace qv

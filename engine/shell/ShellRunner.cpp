@@ -1,0 +1,95 @@
+#include "engine/shell/ShellRunner.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Director.h"
+#include "engine/platform/PlatformDialogs.h"
+#include "engine/shell/ShellScriptHost.h"
+
+namespace qv {
+
+ShellRunner::ShellRunner(ShellPlatform& platform, AppDelegate& app, ShellRunOptions options)
+    : m_platform(platform),
+      m_options(std::move(options)),
+      m_lifecycle(app),
+      m_dialogs(Director::inst().getVisibleSize()),
+      m_router(Director::inst(), m_dialogs, m_lifecycle),
+      m_renderer(platform.renderer()) {
+    Director& d = Director::inst();
+    d.setRenderer(&m_renderer);
+    if (m_options.fast) d.setClock(&m_virtual);
+    m_start = d.getClock().now();
+    m_renderer.setOverlay(m_dialogs.root());
+    m_dialogs.setTextInputHook([this](bool on, const Rect& area) { m_platform.setTextInput(on, area); });
+    PlatformDialogs::setPresenter(&m_dialogs);
+    if (m_options.script) {
+        m_script = std::make_unique<ScriptRunner>(std::move(*m_options.script));
+        m_host = std::make_unique<ShellScriptHost>(*this, m_renderer);
+    }
+}
+
+ShellRunner::~ShellRunner() {
+    if (PlatformDialogs::presenter() == &m_dialogs) PlatformDialogs::setPresenter(nullptr);
+    Director& d = Director::inst();
+    if (d.getRenderer() == &m_renderer) d.setRenderer(nullptr);
+    if (&d.getClock() == &m_virtual) d.setClock(nullptr);
+}
+
+long long ShellRunner::nowMs() const {
+    return static_cast<long long>((Director::inst().getClock().now() - m_start) * 1000.0 + 0.5);
+}
+
+int ShellRunner::run() {
+    if (!m_lifecycle.launch()) {
+        m_error = "the app could not start";
+        m_lifecycle.destroy();
+        return kExitLaunchFailed;
+    }
+    m_deadline = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    while (turn()) {
+    }
+    m_lifecycle.destroy();
+    return m_error.empty() ? kExitOk : kExitScriptFailed;
+}
+
+bool ShellRunner::turn() {
+    Director& d = Director::inst();
+    m_platform.pumpEvents(m_router, nowMs());
+    if (m_script) {
+        ScriptRunner::State s = m_script->tick(*m_host);
+        if (s == ScriptRunner::State::Failed) m_error = m_options.scriptName + ": " + m_script->error();
+        if (s != ScriptRunner::State::Running) d.requestEnd();
+    }
+    if (d.isEndRequested()) return false;
+    if (!m_lifecycle.inBackground()) {
+        m_router.beforeFrame(d.getClock().now());
+        m_dialogs.tick(static_cast<float>(d.getFrameInterval()));
+        d.runFrame();
+        ++m_frames;
+        std::string why;
+        if (m_host && !m_host->afterFrame(why)) m_script->failLastStep(why);
+    } else if (!m_options.fast) {
+        // The frame loop stands still in the background; wake for input.
+        m_platform.waitEvents(m_router, nowMs(), 100);
+    }
+    pace();
+    return true;
+}
+
+void ShellRunner::pace() {
+    double interval = Director::inst().getFrameInterval();
+    if (m_options.fast) {
+        m_virtual.advance(interval);
+        return;
+    }
+    using namespace std::chrono;
+    double now = duration<double>(steady_clock::now().time_since_epoch()).count();
+    m_deadline += interval;
+    // After a stall (a slow frame, the background) start pacing afresh
+    // rather than racing to catch up.
+    if (m_deadline < now - 0.25) m_deadline = now;
+    if (m_deadline > now) std::this_thread::sleep_for(duration<double>(m_deadline - now));
+}
+
+}  // namespace qv
