@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "engine/backend/sdl/window/Letterbox.h"
+#include "engine/shell/Letterbox.h"
 #include "engine/shell/ShakeBurst.h"
 #include "engine/shell/ShellInput.h"
 

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/window/Letterbox.h"
+#include "engine/shell/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>

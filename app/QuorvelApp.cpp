@@ -1,0 +1,47 @@
+#include "app/QuorvelApp.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+
+namespace qv {
+
+QuorvelApp::QuorvelApp(std::optional<unsigned> seed, AudioFactory audio, SceneFactory firstScene)
+    : m_seed(seed), m_audio(std::move(audio)), m_firstScene(std::move(firstScene)) {}
+
+bool QuorvelApp::onLaunchFinished() {
+    Director& d = Director::inst();
+    d.setFrameInterval(kFrameInterval);
+    m_seedUsed = m_seed ? *m_seed : static_cast<unsigned>(std::time(nullptr));
+    std::srand(m_seedUsed);
+    if (m_audio) AudioPlayer::install(m_audio());
+    Scene* first = m_firstScene ? m_firstScene() : nullptr;
+    if (!first) {
+        QV_LOGE("Quorvel: no first scene");
+        return false;
+    }
+    d.runWithScene(first);
+    return true;
+}
+
+void QuorvelApp::onEnterBackground() {
+    Director::inst().pause();
+    AudioPlayer::inst().pauseMusic();
+    AudioPlayer::inst().pauseAllEffects();
+}
+
+void QuorvelApp::onEnterForeground() {
+    Director::inst().resume();
+    AudioPlayer::inst().resumeMusic();
+    AudioPlayer::inst().resumeAllEffects();
+}
+
+void QuorvelApp::onDestroyed() {
+    // The silent stand-in takes over; the real player closes its device.
+    AudioPlayer::install(nullptr);
+}
+
+}  // namespace qv
