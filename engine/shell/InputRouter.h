@@ -8,6 +8,7 @@
 // reaches the scene's back-key listeners as a fresh back press.
 // Frame thread only; call beforeFrame() once before each frame.
 
+#include <functional>
 #include <set>
 
 #include "engine/shell/AppLifecycle.h"
@@ -43,6 +44,10 @@ public:
     void windowMinimized(bool minimized) override { m_lifecycle.windowMinimized(minimized); }
     void focusChanged(bool focused) override { m_lifecycle.focusChanged(focused); }
     void quitRequested() override;
+    void screenshotKey() override {
+        if (m_screenshotHook) m_screenshotHook();
+    }
+    void setScreenshotHook(std::function<void()> hook) { m_screenshotHook = std::move(hook); }
 
     // Feeds the next sample of a running synthetic shake, stamped `now`
     // seconds (one sample a frame, so the samples lie a frame apart).
@@ -56,6 +61,7 @@ private:
     ShakeBurst m_burst;
     std::set<int> m_modalTouches;
     std::set<KeyCode> m_modalKeys;
+    std::function<void()> m_screenshotHook;
 };
 
 }  // namespace qv

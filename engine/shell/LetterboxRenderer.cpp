@@ -3,12 +3,17 @@
 namespace qv {
 
 LetterboxRenderer::LetterboxRenderer(Renderer& inner, Size design)
-    : m_inner(inner), m_design(design), m_box(design, inner.viewSize()) {
+    : m_inner(&inner), m_design(design), m_box(design, inner.viewSize()) {
+    refresh();
+}
+
+void LetterboxRenderer::setInner(Renderer& inner) {
+    m_inner = &inner;
     refresh();
 }
 
 void LetterboxRenderer::refresh() {
-    Size view = m_inner.viewSize();
+    Size view = m_inner->viewSize();
     m_box.update(m_design, view);
     m_scale = m_box.scale();
     const Rect& vp = m_box.viewport();  // top-left origin
@@ -17,17 +22,17 @@ void LetterboxRenderer::refresh() {
 
 void LetterboxRenderer::beginFrame(const Color4B& clear) {
     refresh();
-    m_inner.beginFrame(clear);
+    m_inner->beginFrame(clear);
 }
 
 void LetterboxRenderer::drawQuad(const Texture* texture, const Quad& q) {
     if (m_scale == 1 && m_offset == Vec2()) {
-        m_inner.drawQuad(texture, q);
+        m_inner->drawQuad(texture, q);
         return;
     }
     Quad m = q;
     for (Vec2& c : m.corners) c = map(c);
-    m_inner.drawQuad(texture, m);
+    m_inner->drawQuad(texture, m);
 }
 
 Rect LetterboxRenderer::map(const Rect& r) const {

@@ -4,6 +4,8 @@
 // sit on top of whatever scene runs, across scene changes. Everything else
 // passes through to the real renderer.
 
+#include "engine/core/RefPtr.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
 namespace qv {
@@ -17,6 +19,14 @@ public:
     // The tree drawn on top (not owned; null: none). Drawn in world space.
     void setOverlay(Node* overlay) { m_overlay = overlay; }
 
+    // Keeps a copy of the next finished frame, taken before it is shown
+    // (a window's back buffer is undefined once presented).
+    void requestCapture() { m_captureWanted = true; }
+    // The copy, once taken; null before. Taking it clears it.
+    RefPtr<Image> takeCapture();
+    // False when the last capture failed (the renderer keeps no pixels).
+    bool captureFailed() const { return m_captureFailed; }
+
     void beginFrame(const Color4B& clear) override { m_inner.beginFrame(clear); }
     void endFrame() override;
     void drawQuad(const Texture* texture, const Quad& q) override { m_inner.drawQuad(texture, q); }
@@ -29,6 +39,8 @@ public:
 private:
     Renderer& m_inner;
     Node* m_overlay = nullptr;
+    bool m_captureWanted = false, m_captureFailed = false;
+    RefPtr<Image> m_capture;
 };
 
 }  // namespace qv

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace qv {
 
@@ -22,7 +26,9 @@ uint8_t mix(uint8_t a, uint8_t b, float t) { return static_cast<uint8_t>(std::lr
 
 }  // namespace
 
-Texture* makeRoundedRect(const RoundedRectStyle& s) {
+namespace {
+
+Image* drawRoundedRect(const RoundedRectStyle& s) {
     int W = s.width + 2 * s.shadow, H = s.height + 2 * s.shadow;
     std::vector<uint8_t> px(static_cast<size_t>(W) * H * 4, 0);
     float hx = s.width / 2.0f, hy = s.height / 2.0f;
@@ -62,8 +68,25 @@ Texture* makeRoundedRect(const RoundedRectStyle& s) {
             p[3] = static_cast<uint8_t>(std::lround(outA * 255));
         }
     }
-    Texture* t = Texture::createWithRGBA(W, H, px.data());
-    return t;
+    return Image::createWithRGBA(W, H, px.data());
+}
+
+std::string cacheKey(const RoundedRectStyle& s) {
+    char k[160];
+    auto c = [](const Color4B& v) { return (v.r << 24) | (v.g << 16) | (v.b << 8) | v.a; };
+    std::snprintf(k, sizeof k, "shell.rrect:%dx%d:%.2f:%08x:%08x:%08x:%.2f:%d", s.width, s.height, s.radius,
+                  static_cast<unsigned>(c(s.fill)), static_cast<unsigned>(c(s.border)),
+                  static_cast<unsigned>(c(s.top)), s.borderWidth, s.shadow);
+    return k;
+}
+
+}  // namespace
+
+Texture* makeRoundedRect(const RoundedRectStyle& s) {
+    // Dialogs and buttons ask for the same few shapes again and again.
+    std::string key = cacheKey(s);
+    if (Texture* t = TextureCache::inst().getTextureForKey(key)) return t;
+    return TextureCache::inst().addImage(drawRoundedRect(s), key);
 }
 
 }  // namespace qv

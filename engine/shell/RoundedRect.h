@@ -19,7 +19,8 @@ struct RoundedRectStyle {
     Color4B top{0, 0, 0, 0};  // when its alpha is not 0: fill fades from this at the top
 };
 
-// A new texture (autoreleased) of width + 2·shadow by height + 2·shadow.
+// A texture of width + 2·shadow by height + 2·shadow, kept in the texture
+// cache under a key made of the style, so the same shape is drawn once.
 Texture* makeRoundedRect(const RoundedRectStyle& style);
 
 }  // namespace qv

@@ -22,6 +22,8 @@ public:
     virtual void windowMinimized(bool minimized) = 0;
     virtual void focusChanged(bool focused) = 0;
     virtual void quitRequested() = 0;
+    // The desktop's screenshot key (F12).
+    virtual void screenshotKey() {}
 };
 
 }  // namespace qv

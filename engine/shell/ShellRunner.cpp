@@ -1,9 +1,12 @@
 #include "engine/shell/ShellRunner.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "engine/core/Director.h"
+#include "engine/platform/FileService.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/PlatformDialogs.h"
 #include "engine/shell/ShellScriptHost.h"
 
@@ -23,6 +26,10 @@ ShellRunner::ShellRunner(ShellPlatform& platform, AppDelegate& app, ShellRunOpti
     m_renderer.setOverlay(m_dialogs.root());
     m_dialogs.setTextInputHook([this](bool on, const Rect& area) { m_platform.setTextInput(on, area); });
     PlatformDialogs::setPresenter(&m_dialogs);
+    m_router.setScreenshotHook([this] {
+        m_keyShotWanted = true;
+        m_renderer.requestCapture();
+    });
     if (m_options.script) {
         m_script = std::make_unique<ScriptRunner>(std::move(*m_options.script));
         m_host = std::make_unique<ShellScriptHost>(*this, m_renderer);
@@ -67,14 +74,36 @@ bool ShellRunner::turn() {
         m_dialogs.tick(static_cast<float>(d.getFrameInterval()));
         d.runFrame();
         ++m_frames;
-        std::string why;
-        if (m_host && !m_host->afterFrame(why)) m_script->failLastStep(why);
+        afterFrame();
     } else if (!m_options.fast) {
         // The frame loop stands still in the background; wake for input.
         m_platform.waitEvents(m_router, nowMs(), 100);
     }
     pace();
     return true;
+}
+
+void ShellRunner::afterFrame() {
+    RefPtr<Image> shot = m_renderer.takeCapture();
+    std::string why;
+    if (m_host && !m_host->afterFrame(shot.get(), why)) m_script->failLastStep(why);
+    if (m_keyShotWanted) {
+        m_keyShotWanted = false;
+        if (shot) saveKeyScreenshot(*shot);
+    }
+}
+
+void ShellRunner::saveKeyScreenshot(Image& image) {
+    // Numbered per run and stamped with the time, so shots never overwrite.
+    char stamp[32];
+    std::time_t t = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
+    std::string path = FileService::inst().writableDir() + "screenshot-" + stamp + "-" +
+                       std::to_string(++m_keyShots) + ".png";
+    if (image.savePng(path))
+        QV_LOGI("Screenshot saved: %s", path.c_str());
+    else
+        QV_LOGW("Screenshot not saved: cannot write %s", path.c_str());
 }
 
 void ShellRunner::pace() {

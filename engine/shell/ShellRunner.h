@@ -59,6 +59,8 @@ public:
 
 private:
     void pace();
+    void afterFrame();
+    void saveKeyScreenshot(Image& image);
 
     ShellPlatform& m_platform;
     ShellRunOptions m_options;
@@ -72,6 +74,8 @@ private:
     std::unique_ptr<ShellScriptHost> m_host;
     std::string m_error;
     unsigned long long m_frames = 0;
+    bool m_keyShotWanted = false;
+    int m_keyShots = 0;
 };
 
 }  // namespace qv

@@ -2,10 +2,9 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
-#include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
+#include "engine/shell/OverlayRenderer.h"
 #include "engine/shell/NodePath.h"
 #include "engine/shell/ShellRunner.h"
 
@@ -69,15 +68,15 @@ bool ShellScriptHost::typeText(const std::string& utf8, std::string& error) {
 
 bool ShellScriptHost::screenshot(const std::string& path, std::string&) {
     m_pendingShot = path;
+    m_renderer.requestCapture();
     return true;
 }
 
-bool ShellScriptHost::afterFrame(std::string& error) {
+bool ShellScriptHost::afterFrame(Image* img, std::string& error) {
     if (m_pendingShot.empty()) return true;
     std::string path;
     path.swap(m_pendingShot);
-    RefPtr<Image> img(Image::create());
-    if (!m_renderer.readPixels(*img) || !img->hasPixels()) {
+    if (!img) {
         error = "this renderer keeps no pixels for a screenshot";
         return false;
     }

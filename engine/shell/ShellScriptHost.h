@@ -12,11 +12,12 @@
 namespace qv {
 
 class ShellRunner;
-class Renderer;
+class Image;
+class OverlayRenderer;
 
 class ShellScriptHost : public ScriptHost {
 public:
-    ShellScriptHost(ShellRunner& runner, Renderer& renderer) : m_runner(runner), m_renderer(renderer) {}
+    ShellScriptHost(ShellRunner& runner, OverlayRenderer& renderer) : m_runner(runner), m_renderer(renderer) {}
 
     long long nowMs() const override;
     bool tapPoint(float x, float y, std::string& error) override;
@@ -28,15 +29,16 @@ public:
     void goBackground() override;
     void goForeground() override;
 
-    // After each frame: writes a pending screenshot. False with error set
-    // when it could not be written.
-    bool afterFrame(std::string& error);
+    // After each frame, with the frame's capture (null when none was
+    // taken): writes a pending screenshot. False with error set when it
+    // could not be written.
+    bool afterFrame(Image* capture, std::string& error);
 
 private:
     void tap(Vec2 p);
 
     ShellRunner& m_runner;
-    Renderer& m_renderer;
+    OverlayRenderer& m_renderer;
     std::string m_pendingShot;
 };
 

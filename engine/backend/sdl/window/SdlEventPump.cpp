@@ -169,6 +169,10 @@ void SdlEventPump::finger(const SDL_Event& e, ShellInput& in) {
 void SdlEventPump::keyboard(const SDL_Event& e, ShellInput& in) {
     SDL_Keycode k = e.key.keysym.sym;
     bool down = e.type == SDL_KEYDOWN;
+    if (k == SDLK_F12) {
+        if (down && !e.key.repeat) in.screenshotKey();
+        return;
+    }
     if (k == SDLK_s && down && !e.key.repeat && !SDL_IsTextInputActive()) {
         in.shakeGesture();
         return;

@@ -4,7 +4,8 @@
 // codes (Escape and the Android back key are the back key), the device's
 // accelerometer becomes acceleration samples, and window changes become
 // life-cycle reports. On the desktop the S key and a quick back-and-forth
-// flick of the mouse stand in for shaking the device.
+// flick of the mouse stand in for shaking the device, and F12 saves a
+// screenshot into the writable folder.
 
 #include <map>
 #include <string>
