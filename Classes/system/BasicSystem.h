@@ -6,8 +6,32 @@
 // The start-up sequence (initializeFirst / initializeNext) also belongs to
 // this class; it lives with the services it starts, outside this library.
 
+#include <functional>
+#include <string>
+
 class BasicSystem {
 public:
+    // The steps of start-up that belong to the screen layer above the
+    // services (node utilities, scaling, textures, labels). The app fills
+    // them in; an empty step is skipped, its log line is written anyway.
+    struct ScreenSteps {
+        // Receives the key -> string-bag text conversion for layout texts.
+        std::function<void(std::function<std::string(const std::string&)>)> installTextHook;
+        // Receives the click that every button press plays.
+        std::function<void(std::function<void()>)> installClickHook;
+        std::function<void()> initScaleManager;
+        std::function<void()> initTextureManager;
+        std::function<void(int r, int g, int b)> setDefaultLabelColor;
+    };
+
+    // First half of start-up, at launch: clock time 0, srand from the wall
+    // clock, the screen hooks, then message bus, configuration, scaling,
+    // textures and string table, each followed by its "InitSystem..." line.
+    void initializeFirst(const ScreenSteps& screen = {});
+    // Second half, once the logo screen shows: sound, then the game
+    // manager (throw statistics, tables, games, saved data).
+    void initializeNext();
+
     // First reading of the clock at start-up: current time := getCurTime()
     // (time 0 of the service clock), elapsed := 0.
     void startClock();

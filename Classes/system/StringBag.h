@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "ael/AEXml.h"
+
 class StringBag {
 public:
     // Sets one entry; a later text for the same key replaces the earlier.
@@ -16,6 +18,15 @@ public:
     // The text of key, or "!" + key when the key is unknown, so that a
     // missing text shows on screen.
     std::string get(const std::string& key) const;
+
+    // Loads the resource "data/stringbag.xml" (in the device language's
+    // variant when there is one) with add(root); a missing or unreadable
+    // file leaves the table as it is.
+    void initialize();
+    // add(key, value) for every child of root in document order, from its
+    // "key" and "value" attributes (empty when missing); the children's
+    // element names are not checked. A null root adds nothing.
+    void add(const AEL::AEXmlPtr& root);
 
     bool empty() const { return m_texts.empty(); }
     void clear() { m_texts.clear(); }

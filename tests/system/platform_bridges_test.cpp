@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/PlatformBridge.h"
+#include "system/ADManager.h"
+#include "system/AppUtil.h"
+#include "system/BaseSystem.h"
+#include "system/BasicSystem.h"
+#include "system/Clock.h"
+#include "system/EventSystem.h"
+
+namespace {
+
+// Records each call; knows only the methods named in `known`.
+struct RecordingBridge : qv::PlatformBridge {
+    RecordingBridge(std::vector<std::string>* log, bool knowsAll) : calls(log), all(knowsAll) {}
+    bool callStatic(const std::string& cls, const std::string& method,
+                    const std::vector<std::string>& args = {}) override {
+        std::string line = cls + "." + method;
+        for (const auto& a : args) line += "|" + a;
+        calls->push_back(line);
+        return all;
+    }
+    std::vector<std::string>* calls;
+    bool all;
+};
+
+class PlatformBridges : public ::testing::Test {
+protected:
+    void install(bool knowsAll) { qv::PlatformBridge::install(std::make_unique<RecordingBridge>(&calls, knowsAll)); }
+    void TearDown() override {
+        qv::PlatformBridge::install(nullptr);
+        qv::MainThreadQueue::inst().clear();
+        useWallClock();
+    }
+    std::vector<std::string> calls;
+};
+
+}  // namespace
+
+TEST_F(PlatformBridges, AdvertisingCallsNameTheirPlatformMethods) {
+    install(true);
+    ADManager::ShowBannerAD();
+    ADManager::HideBannerAD();
+    ADManager::LoadInterstitialAD();
+    ADManager::ShowInterstitialAD();
+    ADManager::ADFunc("Other");
+    const std::string c = "com/ferngate/AD/ADManager.";
+    EXPECT_EQ(calls, (std::vector<std::string>{c + "ShowBannerAD", c + "HideBannerAD", c + "LoadInterstitialAD",
+                                               c + "ShowInterstitialAD", c + "Other"}));
+    EXPECT_TRUE(ADManager::IsADOn());
+}
+
+TEST_F(PlatformBridges, LinksAndMailPassTheirTextsInOrder) {
+    install(false);  // as without the platform classes: nothing happens, mail still reports true
+    AppUtil::OpenURL("https://example.org/윷", true);
+    EXPECT_TRUE(AppUtil::SendMail("a@b.c", "subject", "body", ""));
+    const std::string c = "com/ferngate/AEL/AppUtil.";
+    EXPECT_EQ(calls, (std::vector<std::string>{c + "OpenURL|https://example.org/윷",
+                                               c + "SendMail|a@b.c|subject|body|"}));
+}
+
+TEST_F(PlatformBridges, ClosedAdvertisementIsAnnouncedOnTheFrameThreadHalfASecondLater) {
+    useVirtualClock(1000);
+    auto& bus = AEL::BaseSystem<EventSystem>::inst();
+    auto& frame = AEL::BaseSystem<BasicSystem>::inst();
+    frame.update();
+    std::vector<std::thread::id> deliveredOn;
+    EventSystem::Helper helper;
+    helper.add(ADManager::kEventDoneInterstitial, [&](int) { deliveredOn.push_back(std::this_thread::get_id()); });
+
+    std::thread platform([] { qv::PlatformBridge::notifyInterstitialClosed(); });
+    platform.join();
+    EXPECT_TRUE(deliveredOn.empty());  // the platform thread only queued work
+
+    auto frameStep = [&](int ms) {
+        advanceVirtualClock(ms);
+        frame.update();
+        qv::MainThreadQueue::inst().runPending();
+    };
+    frameStep(16);  // the queued task posts the message with a 500 ms delay
+    frameStep(480);
+    EXPECT_TRUE(deliveredOn.empty());
+    frameStep(30);
+    ASSERT_EQ(deliveredOn.size(), 1u);
+    EXPECT_EQ(deliveredOn[0], std::this_thread::get_id());
+    EXPECT_EQ(bus.waitingCount(), 0u);
+}
+
+TEST_F(PlatformBridges, DesktopStandInEndsAFullScreenAdvertisementAtOnce) {
+    useVirtualClock(0);
+    auto& frame = AEL::BaseSystem<BasicSystem>::inst();
+    frame.update();
+    int done = 0;
+    EventSystem::Helper helper;
+    helper.add(ADManager::kEventDoneInterstitial, [&](int) { ++done; });
+    ADManager::ShowInterstitialAD();  // the default bridge on this machine: the desktop stand-in
+    for (int i = 0; i < 40 && !done; ++i) {
+        advanceVirtualClock(16);
+        frame.update();
+        qv::MainThreadQueue::inst().runPending();
+    }
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(PlatformBridges, DoneInterstitialPostsAtOnce) {
+    int done = 0;
+    EventSystem::Helper helper;
+    helper.add(ADManager::kEventDoneInterstitial, [&](int) { ++done; });
+    ADManager::DoneInterstitialAD();
+    EXPECT_EQ(done, 1);
+}
