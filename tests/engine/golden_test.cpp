@@ -1,0 +1,159 @@
+// Golden screenshots of the offscreen backend. Each test builds a small
+// scene, renders one frame and compares its RGB with the stored PNG under
+// tests/golden/engine/ (alpha is not compared). QV_UPDATE_GOLDEN=1 rewrites
+// the stored images; a mismatch leaves the frame in the build folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/backend/driver/EngineDriver.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Image.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+using namespace qv;
+
+namespace {
+
+// 64 × 48 picture that shows its orientation: a blue-to-cyan gradient, a
+// red block in the top-left corner, a white frame.
+Texture* orientedTexture() {
+    const int w = 64, h = 48;
+    std::vector<uint8_t> px(w * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &px[(y * w + x) * 4];
+            bool frame = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
+            bool corner = x < 24 && y < 16;
+            p[0] = frame ? 255 : corner ? 220 : 20;
+            p[1] = frame ? 255 : corner ? 30 : static_cast<uint8_t>(60 + x * 3);
+            p[2] = frame ? 255 : corner ? 40 : 200;
+            p[3] = 255;
+        }
+    return Texture::createWithRGBA(w, h, px.data());
+}
+
+std::string goldenPath(const std::string& name) { return std::string(QV_GOLDEN_DIR) + "/" + name + ".png"; }
+
+// Share of pixels whose R, G or B differs by more than `tolerance`.
+double mismatch(const Image& a, const Image& b, int tolerance) {
+    if (a.width() != b.width() || a.height() != b.height()) return 1.0;
+    size_t bad = 0, n = static_cast<size_t>(a.width()) * a.height();
+    for (size_t i = 0; i < n; ++i)
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(a.pixels()[i * 4 + c] - b.pixels()[i * 4 + c]) > tolerance) {
+                ++bad;
+                break;
+            }
+    return static_cast<double>(bad) / static_cast<double>(n);
+}
+
+void expectMatchesGolden(EngineDriver& drv, const std::string& name) {
+    Image* shot = drv.capture();
+    ASSERT_NE(shot, nullptr);
+    std::string path = goldenPath(name);
+    const char* update = std::getenv("QV_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        ASSERT_TRUE(shot->savePng(path));
+        return;
+    }
+    Image* golden = Image::createWithFile(path);
+    std::string actual = (std::filesystem::current_path() / (name + ".actual.png")).string();
+    if (!golden || mismatch(*shot, *golden, 8) > 0.001) {
+        shot->savePng(actual);
+        FAIL() << name << " differs from " << path << "; this run's frame: " << actual;
+    }
+}
+
+class Golden : public testing::Test {
+protected:
+    Golden() : drv(DriverOptions{{256, 256}, true}) {}
+    void SetUp() override {
+        if (!drv.isOffscreen()) GTEST_SKIP() << "no offscreen renderer";
+        scene = Scene::create();
+        scene->addChild(ColorLayer::create({40, 44, 52, 255}));
+    }
+    EngineDriver drv;
+    Scene* scene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Golden, RotatedScaledTintedAndHalfTransparentSprites) {
+    Texture* tex = orientedTexture();
+    Sprite* plain = Sprite::createWithTexture(tex);
+    plain->setPosition({64, 192});
+    Sprite* rotated = Sprite::createWithTexture(tex);
+    rotated->setPosition({192, 192});
+    rotated->setRotation(30);
+    Sprite* scaled = Sprite::createWithTexture(tex, Rect(0, 0, 32, 24));
+    scaled->setPosition({64, 64});
+    scaled->setScale(2.5f, 1.5f);
+    ColorLayer* stripe = ColorLayer::create({250, 250, 250, 255}, {40, 120});
+    stripe->setPosition({172, 0});
+    Sprite* tinted = Sprite::createWithTexture(tex);
+    tinted->setPosition({192, 64});
+    tinted->setColor({255, 160, 0});
+    tinted->setOpacity(128);
+    for (Node* n : {static_cast<Node*>(plain), static_cast<Node*>(rotated), static_cast<Node*>(scaled),
+                    static_cast<Node*>(stripe), static_cast<Node*>(tinted)})
+        scene->addChild(n);
+    drv.runScene(scene);
+    expectMatchesGolden(drv, "sprites");
+}
+
+TEST_F(Golden, ClippingNodesCutTheirChildrenAtNestedRectangles) {
+    ClippingNode* outer = ClippingNode::create(Rect(0, 0, 160, 120));
+    outer->setPosition({24, 24});
+    Sprite* big = Sprite::createWithTexture(orientedTexture());
+    big->setScale(4);
+    big->setPosition({80, 60});
+    outer->addChild(big);
+    ClippingNode* inner = ClippingNode::create(Rect(0, 0, 80, 80));
+    inner->setPosition({120, 80});  // half outside the outer clip
+    inner->addChild(ColorLayer::create({60, 200, 90, 200}, {200, 200}));
+    outer->addChild(inner);
+    scene->addChild(outer);
+    drv.runScene(scene);
+    expectMatchesGolden(drv, "clipping");
+}
+
+TEST_F(Golden, KoreanAndEnglishLabelsWithOutline) {
+    LabelTTF* en = LabelTTF::create("Quorvel Yut 123", "fonts/NanumGothicBold.ttf", 26);
+    en->setColor({255, 220, 60});
+    en->enableOutline({0, 0, 0, 255}, 2);
+    en->setPosition({128, 200});
+    LabelTTF* ko = LabelTTF::create("윷놀이 한 판!\n모 나왔다", "fonts/NanumGothicBold.ttf", 28, Size(),
+                                    TextHAlign::Center);
+    ko->setColor({255, 255, 255});
+    ko->enableOutline({150, 30, 20, 255}, 3);
+    ko->setPosition({128, 110});
+    LabelTTF* plain = LabelTTF::create("system font 기본", "", 16);
+    plain->setColor({180, 220, 255});
+    plain->setPosition({128, 30});
+    scene->addChild(en);
+    scene->addChild(ko);
+    scene->addChild(plain);
+    drv.runScene(scene);
+    expectMatchesGolden(drv, "labels");
+}
+
+TEST_F(Golden, SameSceneRendersToTheSamePixelsTwice) {
+    Sprite* s = Sprite::createWithTexture(orientedTexture());
+    s->setPosition({128, 128});
+    s->setRotation(17);
+    scene->addChild(s);
+    drv.runScene(scene);
+    Image* first = drv.capture();
+    first->retain();
+    drv.step();
+    Image* second = drv.capture();
+    EXPECT_EQ(first->pixels(), second->pixels());
+    first->release();
+}
