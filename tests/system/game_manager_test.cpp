@@ -171,3 +171,13 @@ TEST(ShippedBoard, PositionsFormASquareWithItsCentreAtTheOrigin) {
     for (int a = 1; a < 30; ++a)
         for (int b = a + 1; b < 30; ++b) EXPECT_NE(at(a), at(b)) << a << " " << b;
 }
+
+TEST(ShippedDeadPos, FourTablesOfCapturesOnTheBoardOnly) {
+    LogCapture quiet;
+    manager().loadDeadPos();  // the app's own Resources/
+    for (int type = 0; type < 4; ++type) {
+        const int32_t* t = GameAI::RecordedDeadPos(type);
+        EXPECT_EQ(t[0] + t[30], 0) << type;  // nobody is caught at the start or at home
+        EXPECT_GT(t[23], 0) << type;
+    }
+}
