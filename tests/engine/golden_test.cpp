@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/backend/driver/EngineDriver.h"
+#include "engine/render/CharMapLabel.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ColorLayer.h"
@@ -142,6 +143,40 @@ TEST_F(Golden, KoreanAndEnglishLabelsWithOutline) {
     scene->addChild(plain);
     drv.runScene(scene);
     expectMatchesGolden(drv, "labels");
+}
+
+// A 2 × 2 character map of 16 × 16 cells for the characters '0' to '3':
+// red, green, blue and yellow squares, each with a dark dot in a different
+// corner, so that both the cell order and the orientation show.
+Texture* digitMap() {
+    const uint8_t colors[4][3] = {{230, 40, 40}, {40, 200, 60}, {50, 90, 230}, {240, 210, 30}};
+    std::vector<uint8_t> px(32 * 32 * 4);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            int cell = (y / 16) * 2 + x / 16, cx = x % 16, cy = y % 16;
+            bool border = cx == 0 || cy == 0 || cx == 15 || cy == 15;
+            int dotX = (cell & 1) ? 11 : 3, dotY = (cell & 2) ? 11 : 3;
+            bool dot = cx >= dotX && cx < dotX + 3 && cy >= dotY && cy < dotY + 3;
+            uint8_t* p = &px[(y * 32 + x) * 4];
+            for (int c = 0; c < 3; ++c) p[c] = dot ? 20 : colors[cell][c];
+            p[3] = border ? 0 : 255;
+        }
+    return Texture::createWithRGBA(32, 32, px.data());
+}
+
+TEST_F(Golden, CharacterMapLabelPicksCellsLeftToRightTopToBottom) {
+    Texture* map = digitMap();
+    CharMapLabel* digits = CharMapLabel::create("0123", map, 16, 16, '0');
+    digits->setPosition({32, 160});
+    digits->setScale(3);
+    CharMapLabel* reordered = CharMapLabel::create("3x10", map, 16, 16, '0');  // x is outside the map
+    reordered->setPosition({32, 48});
+    reordered->setScale(3);
+    reordered->setOpacity(160);
+    scene->addChild(digits);
+    scene->addChild(reordered);
+    drv.runScene(scene);
+    expectMatchesGolden(drv, "charmap");
 }
 
 TEST_F(Golden, SameSceneRendersToTheSamePixelsTwice) {
