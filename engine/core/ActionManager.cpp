@@ -98,6 +98,9 @@ void ActionManager::update(float dt) {
     for (size_t i = 0; i < n; ++i) {
         Target* t = m_targets[i].get();
         if (t->paused) continue;
+        // A node destroyed earlier in this walk has only dead slots left;
+        // its pointer must not be touched.
+        if (std::none_of(t->slots.begin(), t->slots.end(), [](const Slot& s) { return !s.dead; })) continue;
         Node* node = t->node;
         node->retain();
         for (size_t j = 0; j < t->slots.size() && !t->paused; ++j) {

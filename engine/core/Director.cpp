@@ -25,7 +25,7 @@ void Director::setClock(Clock* c) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene || scene == m_nextScene) return;
+    if (!scene || scene == m_nextScene || (scene == m_runningScene && !m_nextScene)) return;
     scene->retain();
     if (m_nextScene) m_nextScene->release();
     m_nextScene = scene;

@@ -225,3 +225,18 @@ TEST_F(Actions, RepeatOfAnInstantStepRunsItThatManyTimesAtOnce) {
     drv.step();
     EXPECT_EQ(n, 3);
 }
+
+TEST_F(Actions, ActionMayDestroyANodeWhoseActionsAreStillToBeStepped) {
+    Node* victim = Node::create();
+    Node* later = Node::create();
+    scene->addChild(victim);
+    scene->addChild(later);
+    drv.step();  // only the scene holds them now
+    // node's actions are started first, so they step before the victim's.
+    node->runAction(CallFunc::create([&](Node*) { victim->removeFromParent(); }));
+    victim->runAction(MoveBy::create(1, {10, 0}));
+    later->runAction(MoveBy::create(1, {10, 0}));
+    drv.advance(1);
+    EXPECT_EQ(scene->getChildrenCount(), 2u);
+    EXPECT_EQ(later->getPosition(), Vec2(10, 0));
+}
