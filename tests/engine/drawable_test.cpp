@@ -5,10 +5,12 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Animate.h"
 #include "engine/render/CharMapLabel.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/LabelTTF.h"
+#include "engine/render/MenuItemLabel.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -110,4 +112,35 @@ TEST(ClippingNode, ClipsItsChildrenToItsRectangle) {
     EXPECT_EQ(r.quadCount(), 2);
     EXPECT_EQ(r.clippedCount(), 1);
     EXPECT_EQ(r.clipDepth(), 0u);
+}
+
+TEST(Animate, ShowsEachFrameForItsDelayAndEndsOnTheLast) {
+    EngineDriver drv;
+    Texture* sheet = Texture::createWithRGBA(64, 16, nullptr);
+    std::vector<SpriteFrame> frames;
+    for (int i = 0; i < 4; ++i) frames.push_back({sheet, Rect(i * 16.0f, 0, 16, 16)});
+    Scene* s = Scene::create();
+    Sprite* sp = Sprite::createWithTexture(sheet, frames[0].rect);
+    s->addChild(sp);
+    drv.runScene(s);
+    sp->runAction(Animate::create(frames, 0.25f));
+    drv.advance(0.3);
+    EXPECT_EQ(sp->getTextureRect(), frames[1].rect);
+    drv.advance(0.5);
+    EXPECT_EQ(sp->getTextureRect(), frames[3].rect);
+    drv.advance(1);
+    EXPECT_EQ(sp->getTextureRect(), frames[3].rect);
+    EXPECT_EQ(sp->getNumberOfRunningActions(), 0u);
+}
+
+TEST(MenuItemLabel, TakesTheLabelsSizeAndGreysItWhileDisabled) {
+    EngineDriver drv;
+    LabelTTF* l = LabelTTF::create("OK", "", 20);
+    l->setColor({255, 0, 0});
+    MenuItemLabel* item = MenuItemLabel::create(l);
+    EXPECT_EQ(item->getContentSize(), l->getContentSize());
+    item->setEnabled(false);
+    EXPECT_NE(l->getColor(), Color3B(255, 0, 0));
+    item->setEnabled(true);
+    EXPECT_EQ(l->getColor(), Color3B(255, 0, 0));
 }
