@@ -22,9 +22,16 @@ public:
     virtual ~AERef() = default;
 
     void retain() const { m_refCount.fetch_add(1, std::memory_order_relaxed); }
-    // Destroys the object when the last reference goes.
+    // The first reference of an object no other thread can see yet: a plain
+    // store instead of a locked add (see makeRef).
+    void retainUnshared() const { m_refCount.store(m_refCount.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
+    // Destroys the object when the last reference goes. The sole holder needs
+    // no read-modify-write: no other thread can take a reference meanwhile,
+    // and the acquire load orders it after every other holder's release.
     void release() const {
-        if (m_refCount.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+        if (m_refCount.load(std::memory_order_acquire) == 1 ||
+            m_refCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete this;
     }
     int32_t refCount() const { return m_refCount.load(std::memory_order_relaxed); }
 
@@ -47,6 +54,11 @@ public:
 
     std::string name;
 };
+
+// A new T held by an intrusive_ptr, its first reference counted without a
+// locked instruction (readers build tens of thousands of nodes).
+template <class T, class... Args>
+intrusive_ptr<T> makeRef(Args&&... args);
 
 }  // namespace AEL
 

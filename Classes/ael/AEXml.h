@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "AEConvert.h"
+#include "AEPool.h"
 #include "AETreeObj.h"
 
 namespace AEL {
@@ -25,6 +26,8 @@ class AEXmlAttr : public AENamedObj {
 public:
     AEXmlAttr() = default;
     AEXmlAttr(std::string n, std::string v) : AENamedObj(std::move(n)), value(std::move(v)) {}
+    AEXmlAttr(const char* n, size_t nLen, const char* v, size_t vLen) : value(v, vLen) { name.assign(n, nLen); }
+    AEL_POOLED(AEXmlAttr)
 
     std::string value;  // entities already decoded
 };
@@ -39,6 +42,7 @@ public:
 
     AEXml() = default;
     explicit AEXml(std::string n) : AETreeObj<AEXml>(std::move(n)) {}
+    AEL_POOLED(AEXml)
 
     // ---- attributes: "first" is the first in list order with exactly that name
     AEXmlAttrPtr getAttr(std::string_view attrName) const;

@@ -3,6 +3,7 @@
 // costs heap, never stack. Any refusal drops the partial tree.
 
 #include <cstring>
+#include <string_view>
 
 #include "AEXml.h"
 
@@ -63,8 +64,8 @@ private:
     Step declaration();
     Step endTag();
     Step startTag();
-    bool name(std::string& out);
-    bool attribute(AEXml* e);
+    bool name(std::string_view& out);
+    bool attribute(AEXml::AttrList& into);
     void skipSpace() {
         while (m_p < m_end && is(*m_p, kSpace)) ++m_p;
     }
@@ -74,7 +75,8 @@ private:
     AEXmlPtr m_root;  // the first element; holds the tree while reading
     AEXml* m_open = nullptr;
     bool m_finished = false;
-    std::string m_scratchName, m_scratchValue;
+    std::string m_scratchValue;
+    AEXml::AttrList m_scratchAttrs;  // one tag's attributes, moved out at once
 };
 
 AEXmlPtr Reader::run() {
@@ -96,6 +98,14 @@ AEXmlPtr Reader::run() {
 Reader::Step Reader::characterData(const char* lt) {
     if (m_open) {
         if (m_p == lt) return Step::Go;
+        if (lt - m_p < 64) {  // mostly indentation: skip the library call
+            const char* q = m_p;
+            while (q < lt && *q != '&') ++q;
+            if (q == lt) {
+                m_open->appendText(m_p, size_t(lt - m_p));
+                return Step::Go;
+            }
+        }
         return decodeInto(m_open->mutableText(), m_p, lt) ? Step::Go : Step::Refuse;
     }
     for (const char* q = m_p; q < lt; ++q)
@@ -142,16 +152,16 @@ Reader::Step Reader::comment() {
 
 // "<?" name attributes "?>": read as a start tag and dropped.
 Reader::Step Reader::declaration() {
-    if (!name(m_scratchName)) return Step::Refuse;
-    AEXml sink;
+    std::string_view ignored;
+    if (!name(ignored)) return Step::Refuse;
     for (;;) {
         skipSpace();
         if (m_end - m_p >= 2 && m_p[0] == '?' && m_p[1] == '>') {
             m_p += 2;
+            m_scratchAttrs.clear();
             return Step::Go;
         }
-        if (!attribute(&sink)) return Step::Refuse;
-        sink.getAttrs().clear();
+        if (!attribute(m_scratchAttrs)) return Step::Refuse;
     }
 }
 
@@ -169,13 +179,20 @@ Reader::Step Reader::endTag() {
 }
 
 Reader::Step Reader::startTag() {
-    AEXmlPtr e(new AEXml());
-    if (!name(e->name)) return Step::Refuse;
+    std::string_view tagName;
+    if (!name(tagName)) return Step::Refuse;
+    AEXmlPtr e = makeRef<AEXml>(std::string(tagName));
     for (;;) {
         skipSpace();
         if (m_p == m_end) return Step::Refuse;
         if (*m_p == '/' || *m_p == '>') break;
-        if (!attribute(e.get())) return Step::Refuse;
+        if (!attribute(m_scratchAttrs)) return Step::Refuse;
+    }
+    if (!m_scratchAttrs.empty()) {
+        AEXml::AttrList& attrs = e->getAttrs();
+        attrs.reserve(m_scratchAttrs.size());
+        for (AEXmlAttrPtr& a : m_scratchAttrs) attrs.push_back(std::move(a));
+        m_scratchAttrs.clear();
     }
     bool empty = *m_p == '/';
     if (empty) {
@@ -194,31 +211,37 @@ Reader::Step Reader::startTag() {
 
 // A name that ends at blank, line feed, vertical tab, carriage return, '/',
 // '=' or '>' (left unread); any other following character refuses it.
-bool Reader::name(std::string& out) {
+bool Reader::name(std::string_view& out) {
     const char* b = m_p;
     if (b == m_end || !is(*b, kNameStart)) return false;
     const char* q = b + 1;
     while (q < m_end && is(*q, kNameChar)) ++q;
     if (q == m_end || !is(*q, kNameEnd)) return false;
-    out.assign(b, size_t(q - b));
+    out = std::string_view(b, size_t(q - b));
     m_p = q;
     return true;
 }
 
 // name [ws] = [ws] quoted value; the value runs to the next quote of its kind.
-bool Reader::attribute(AEXml* e) {
-    AEXmlAttrPtr a(new AEXmlAttr());
-    if (!name(a->name)) return false;
+bool Reader::attribute(AEXml::AttrList& into) {
+    std::string_view attrName;
+    if (!name(attrName)) return false;
     skipSpace();
     if (m_p == m_end || *m_p != '=') return false;
     ++m_p;
     skipSpace();
     if (m_p == m_end || (*m_p != '"' && *m_p != '\'')) return false;
     char quote = *m_p++;
-    const char* close = static_cast<const char*>(std::memchr(m_p, quote, size_t(m_end - m_p)));
-    if (!close || !decodeInto(a->value, m_p, close)) return false;
-    m_p = close + 1;
-    e->getAttrs().push_back(std::move(a));
+    const char* q = static_cast<const char*>(std::memchr(m_p, quote, size_t(m_end - m_p)));
+    if (!q) return false;
+    if (!std::memchr(m_p, '&', size_t(q - m_p))) {
+        into.push_back(makeRef<AEXmlAttr>(attrName.data(), attrName.size(), m_p, size_t(q - m_p)));
+    } else {
+        m_scratchValue.clear();
+        if (!decodeInto(m_scratchValue, m_p, q)) return false;
+        into.push_back(makeRef<AEXmlAttr>(std::string(attrName), m_scratchValue));
+    }
+    m_p = q + 1;
     return true;
 }
 

@@ -7,9 +7,14 @@
 
 namespace AEL {
 
+// Tag: the pointer takes over a reference that was already counted.
+struct adopt_ref_t {};
+inline constexpr adopt_ref_t adopt_ref{};
+
 template <class T>
 class intrusive_ptr {
 public:
+    intrusive_ptr(T* p, adopt_ref_t) : m_p(p) {}
     intrusive_ptr() = default;
     intrusive_ptr(std::nullptr_t) {}
     intrusive_ptr(T* p) : m_p(p) { if (m_p) m_p->retain(); }
@@ -44,5 +49,12 @@ template <class T, class U>
 intrusive_ptr<T> static_pointer_cast(const intrusive_ptr<U>& p) { return intrusive_ptr<T>(static_cast<T*>(p.get())); }
 template <class T, class U>
 intrusive_ptr<T> dynamic_pointer_cast(const intrusive_ptr<U>& p) { return intrusive_ptr<T>(dynamic_cast<T*>(p.get())); }
+
+template <class T, class... Args>
+intrusive_ptr<T> makeRef(Args&&... args) {
+    T* p = new T(std::forward<Args>(args)...);
+    p->retainUnshared();
+    return intrusive_ptr<T>(p, adopt_ref);
+}
 
 }  // namespace AEL
