@@ -15,6 +15,8 @@ QuorvelApp::QuorvelApp(std::optional<unsigned> seed, AudioFactory audio, SceneFa
 bool QuorvelApp::onLaunchFinished() {
     Director& d = Director::inst();
     d.setFrameInterval(kFrameInterval);
+    // The bars beside a letterboxed design: dark walnut, not black.
+    d.setClearColor(Color4B(46, 32, 22, 255));
     m_seedUsed = m_seed ? *m_seed : static_cast<unsigned>(std::time(nullptr));
     std::srand(m_seedUsed);
     if (m_audio) AudioPlayer::install(m_audio());

@@ -33,8 +33,9 @@ const char* const kTintNames[DemoScene::kColorCount] = {"red", "blue", "green", 
 constexpr Color3B kInk{87, 19, 0};
 constexpr int kTokenRadius = 92;
 
-LabelTTF* text(const std::string& s, float size, Color3B color) {
-    LabelTTF* l = LabelTTF::create(s, DialogView::kFont, size, Size(), TextHAlign::Center, TextVAlign::Top);
+LabelTTF* text(const std::string& s, float size, Color3B color, bool bold = false) {
+    LabelTTF* l = LabelTTF::create(s, bold ? DialogView::kFont : DialogView::kBodyFont, size, Size(),
+                                   TextHAlign::Center, TextVAlign::Top);
     l->setColor(color);
     return l;
 }
@@ -96,7 +97,7 @@ bool DemoScene::build() {
 
 void DemoScene::addTitle() {
     Size sz = getContentSize();
-    LabelTTF* title = text("Quorvel", 92, Color3B{150, 42, 12});
+    LabelTTF* title = text("Quorvel", 92, Color3B{150, 42, 12}, true);
     title->setName("lbTitle");
     title->enableOutline(Color4B(255, 248, 232, 255), 4);
     title->setPosition(sz.width / 2, sz.height - 120);
@@ -120,13 +121,13 @@ void DemoScene::addCard() {
     cs.shadow = 16;
     Sprite* card = Sprite::createWithTexture(makeRoundedRect(cs));
     card->setName("card");
-    card->setPosition(sz.width / 2, 540);
+    card->setPosition(sz.width / 2, 522);
     addChild(card);
 
     m_token = Sprite::createWithTexture(makeTokenDisc(kTokenRadius));
     m_token->setName("spToken");
     m_token->setColor(kTints[m_color]);
-    m_token->setPosition(sz.width / 2, 600);
+    m_token->setPosition(sz.width / 2, 584);
     Sprite* shine = Sprite::createWithTexture(makeTokenShine(kTokenRadius));
     shine->setPosition(m_token->getContentSize().width / 2, m_token->getContentSize().height / 2);
     m_token->addChild(shine);
@@ -136,17 +137,17 @@ void DemoScene::addCard() {
     auto* down = EaseInOut::create(MoveBy::create(1.4f, Vec2(0, -10)), 2);
     m_token->runAction(RepeatForever::create(Sequence::create({up, down})));
 
-    m_count = text("Taps: 0", 32, kInk);
+    m_count = text("Taps: 0", 32, kInk, true);
     m_count->setName("lbCount");
-    m_count->setPosition(sz.width / 2, 456);
+    m_count->setPosition(sz.width / 2, 440);
     addChild(m_count);
     m_greeting = text("Hello!", 26, Color3B{120, 70, 40});
     m_greeting->setName("lbGreeting");
-    m_greeting->setPosition(sz.width / 2, 410);
+    m_greeting->setPosition(sz.width / 2, 394);
     addChild(m_greeting);
     m_status = text("S or a mouse flick shakes · Esc quits", 22, Color3B{150, 110, 75});
     m_status->setName("lbStatus");
-    m_status->setPosition(sz.width / 2, 362);
+    m_status->setPosition(sz.width / 2, 346);
     addChild(m_status);
 }
 
@@ -170,7 +171,7 @@ MenuItem* DemoScene::makeButton(const std::string& name, const std::string& capt
         s->setPosition(210, pressed ? 37 : 39);
         if (pressed) s->setColor(Color3B{215, 215, 215});
         n->addChild(s);
-        LabelTTF* l = text(caption, 30, Color3B{255, 255, 255});
+        LabelTTF* l = text(caption, 30, Color3B{255, 255, 255}, true);
         l->enableOutline(Color4B(0, 0, 0, 70), 2);
         l->setPosition(210, pressed ? 38 : 41);
         n->addChild(l);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/platform/FileService.h"
@@ -31,13 +32,13 @@ constexpr Color4B kPlainFill{226, 218, 205, 255}, kPlainTop{242, 237, 228, 255};
 constexpr Color4B kRing{250, 196, 60, 255};
 constexpr Color4B kCaret{222, 104, 36, 255};
 
-// Width in points of text as the dialog's font draws it.
+// Width in points of text as the dialog's body font draws it.
 float textWidth(const std::string& s, float size) {
     if (s.empty()) return 0;
     FontRasterizer* fr = FontRasterizer::installed();
     if (fr) {
         TextStyle st;
-        st.fontFile = DialogView::kFont;
+        st.fontFile = DialogView::kBodyFont;
         st.fontSize = size;
         Image fill, outline;
         if (fr->render(s, st, fill, outline)) return static_cast<float>(fill.width());
@@ -51,14 +52,64 @@ Sprite* roundedSprite(const RoundedRectStyle& st) {
     return s;
 }
 
-LabelTTF* label(const std::string& text, float size, Color3B color, Size dims = Size(),
+LabelTTF* label(const std::string& text, float size, Color3B color, bool bold,
                 TextHAlign h = TextHAlign::Center) {
-    LabelTTF* l = LabelTTF::create(text, DialogView::kFont, size, dims, h, TextVAlign::Top);
+    LabelTTF* l = LabelTTF::create(text, bold ? DialogView::kFont : DialogView::kBodyFont, size, Size(), h,
+                                   TextVAlign::Top);
     l->setColor(color);
     return l;
 }
 
+// UTF-8 characters of s, each as its own string.
+std::vector<std::string> characters(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = 1;
+        while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string DialogView::wrap(const std::string& text, float size, float maxWidth) {
+    std::string out, line;
+    auto flush = [&] {
+        if (!out.empty()) out += '\n';
+        out += line;
+        line.clear();
+    };
+    // Pieces: words with their following space, or single characters of a
+    // text without spaces.
+    std::vector<std::string> pieces;
+    if (text.find(' ') == std::string::npos) {
+        pieces = characters(text);
+    } else {
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t sp = text.find(' ', start);
+            size_t end = sp == std::string::npos ? text.size() : sp + 1;
+            pieces.push_back(text.substr(start, end - start));
+            start = end;
+        }
+    }
+    for (const std::string& p : pieces) {
+        std::string candidate = line + p;
+        while (!candidate.empty() && candidate.back() == ' ') candidate.pop_back();
+        if (line.empty() || textWidth(candidate, size) <= maxWidth) {
+            line += p;
+            continue;
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        flush();
+        line = p;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (!line.empty() || out.empty()) flush();
+    return out;
+}
 
 DialogView::DialogView(Size screen) : m_screen(screen), m_root(Node::create()) {
     m_root->setName("dialog");
@@ -102,9 +153,10 @@ void DialogView::build(const DialogModel& model) {
     bool entry = model.kind() == DialogModel::Kind::TextEntry;
     m_root->addChild(ColorLayer::create(Color4B(24, 14, 6, 150), m_screen));
 
-    LabelTTF* title = label(model.title(), kTitleSize, kTitleColor, Size(kBodyW, 0));
+    LabelTTF* title = label(model.title(), kTitleSize, kTitleColor, true);
     title->setName("lbTitle");
-    LabelTTF* message = entry ? nullptr : label(model.message(), kMessageSize, kTextColor, Size(kBodyW, 0));
+    LabelTTF* message =
+        entry ? nullptr : label(wrap(model.message(), kMessageSize, kBodyW), kMessageSize, kTextColor, false);
     float titleH = std::max(title->getContentSize().height, kTitleSize);
     float bodyH = entry ? kEntryH : std::max(message->getContentSize().height, kMessageSize);
     float panelH = kPad + titleH + 36 + bodyH + 36 + kButtonH + kPad;
@@ -153,7 +205,7 @@ void DialogView::build(const DialogModel& model) {
         eb->addChild(box);
         m_clip = ClippingNode::create(Rect(14, 4, kBodyW - 28, kEntryH - 8));
         eb->addChild(m_clip);
-        m_entryLabel = label("", kEntrySize, kTextColor, Size(), TextHAlign::Left);
+        m_entryLabel = label("", kEntrySize, kTextColor, false, TextHAlign::Left);
         m_entryLabel->setAnchorPoint(Vec2(0, 0.5f));
         m_clip->addChild(m_entryLabel);
         m_composeLine = ColorLayer::create(Color4B(70, 48, 30, 255), Size(1, 2));
@@ -212,7 +264,7 @@ Node* DialogView::makeButton(const std::string& name, const std::string& caption
     fs->setPosition(mid);
     b->addChild(fs);
 
-    LabelTTF* l = label(caption, kButtonSize, primary ? Color3B{255, 255, 255} : kTextColor);
+    LabelTTF* l = label(caption, kButtonSize, primary ? Color3B{255, 255, 255} : kTextColor, true);
     l->setName("lb");
     l->setPosition(mid.x, mid.y + 1);
     if (primary) l->enableOutline(Color4B(150, 60, 15, 255), 1);

@@ -20,7 +20,14 @@ class ClippingNode;
 
 class DialogView {
 public:
-    static constexpr const char* kFont = "fonts/Daum_SemiBold.ttf";
+    // Titles and buttons; the body text.
+    static constexpr const char* kFont = "fonts/NanumGothicBold.ttf";
+    static constexpr const char* kBodyFont = "fonts/NanumGothic.ttf";
+
+    // text broken into lines ("\n") no wider than maxWidth points in the
+    // body font at `size`: at spaces where there are any, else between
+    // characters (Korean runs), and a word too long for a line is split.
+    static std::string wrap(const std::string& text, float size, float maxWidth);
 
     explicit DialogView(Size screen);
     ~DialogView();

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/backend/null/NullFontRasterizer.h"
 #include "engine/core/Node.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlatformDialogs.h"
@@ -161,4 +162,22 @@ TEST_F(DialogPresenterTest, TextInputIsOnExactlyWhileATextEntryIsOpen) {
     presenter.modalKey(KeyCode::Enter);  // the next entry opens
     presenter.modalKey(KeyCode::Enter);
     EXPECT_EQ(switches, (std::vector<bool>{true, true, false}));
+}
+
+TEST(DialogView, WrapsAtSpacesOrBetweenKoreanCharactersToFitTheWidth) {
+    qv::NullFontRasterizer measure;  // 0.6 × size per character
+    qv::FontRasterizer::install(&measure);
+    struct Case {
+        const char* text;
+        float width;
+        const char* wrapped;
+    } cases[] = {
+        {"aaa bbb ccc", 45, "aaa bbb\nccc"},
+        {"aaa bbb ccc", 100, "aaa bbb ccc"},
+        {"가나다라마", 20, "가나다\n라마"},
+        {"abcdefghij xy", 30, "abcdefghij\nxy"},  // a long word keeps its own line
+        {"", 30, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(qv::DialogView::wrap(c.text, 10, c.width), c.wrapped) << c.text;
+    qv::FontRasterizer::install(nullptr);
 }
