@@ -67,7 +67,13 @@ Mix_Chunk* SdlAudioPlayer::effect(const std::string& path) {
     auto it = m_effects.find(path);
     if (it != m_effects.end()) return it->second;
     std::string full = FileService::inst().fullPathForFile(path);
-    Mix_Chunk* c = full.empty() ? nullptr : Mix_LoadWAV(full.c_str());
+    Mix_Chunk* c = nullptr;
+    if (SDL_RWops* rw = full.empty() ? nullptr : SDL_RWFromFile(full.c_str(), "rb")) {
+        // Closed here rather than by the mixer, which leaks it when the
+        // data is no sound it knows.
+        c = Mix_LoadWAV_RW(rw, 0);
+        SDL_RWclose(rw);
+    }
     if (!c) QV_LOGD("Audio: cannot load effect %s", path.c_str());
     m_effects[path] = c;  // a failure is remembered, so it is tried once
     return c;
