@@ -8,8 +8,10 @@
 // "file" (its name; children without one are skipped), "pos" (top-left
 // corner), "size" and "outStroke" (pixels of edge extension). Beside it
 // live, named by dropping the path's last four characters and appending
-// "dat" and "png": the binary rectangle file (optional; its records replace
-// or add rectangles) and the atlas image (required).
+// "dat" and "png" (so name the description with a four-letter extension:
+// "sprites/merged.desc" goes with "sprites/merged.dat" and
+// "sprites/merged.png"): the binary rectangle file (optional; its records
+// replace or add rectangles) and the atlas image (required).
 
 #include <map>
 #include <string>

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Geometry.h"
 #include "system/NodeUtilTick.h"
 
 namespace qv {

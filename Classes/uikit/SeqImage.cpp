@@ -42,7 +42,10 @@ void SeqImage::setFrame(int index) {
     m_current = index;
 }
 
+// Nothing advances the elapsed counter yet; while it is 0 the step would
+// only force frame 0 back over a frame chosen with setFrame, so it waits.
 void SeqImage::draw(qv::Renderer&, const qv::AffineTransform&) {
+    if (m_elapsed == 0) return;
     if (!m_sprite || m_frameCount == 0 || m_frameGap == 0) return;
     if (m_loopCount != 0 && m_loopIndex == m_loopCount) return;
     const int t = -m_elapsed / m_frameGap;

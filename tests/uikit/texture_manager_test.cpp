@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/ImageCodec.h"
 #include "uikit/MergeImage.h"
 #include "uikit/MergedTexture.h"
 
@@ -99,12 +100,11 @@ TEST_F(Atlas, TheShippedListsRegisterTheCommonImagesAndTheNestedIcons) {
     for (const char* name : {"ui/panel.png", "ui/button_red.png", "ui/editbox.png", "ui/scrollbar.png",
                              "ui/spinner.png", "ui/piece_gold.png", "ui/icon/star.png", "ui/icon/close.png"})
         EXPECT_EQ(tm.entries.count(name), 1u) << name;
-    qv::Rect r;
-    qv::Texture* t = tm.getTexture("ui/icon/star.png", r);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(r.size, qv::Size(32, 32));
-    qv::Rect p;
-    EXPECT_EQ(tm.getTexture("ui/panel.png", p), t);  // one atlas texture
+    const AtlasEntry& star = tm.entries["ui/icon/star.png"];
+    EXPECT_EQ(star.w, 32);
+    EXPECT_EQ(star.h, 32);
+    EXPECT_EQ(star.textureIndex, tm.entries["ui/panel.png"].textureIndex);  // one atlas image
+    EXPECT_EQ(tm.textureFiles[star.textureIndex], "sprites/ui_common.png");
 }
 
 // ---- edge extension
@@ -151,7 +151,7 @@ TEST(MergeImage, IgnoresPlacementsOutsideTheCanvas) {
 
 TEST_F(Atlas, MergedTextureReadsItsDescriptionFileAndRectangleFile) {
     cacheTexture("m/atlas.png", 64, 64);
-    writeFile("m/atlas.xml", R"(<M width="64" height="32" path="m/src/">
+    writeFile("m/atlas.desc", R"(<M width="64" height="32" path="m/src/">
         <E file="a.png" pos="1.9,2" size="3,4" outStroke="1"/><E file="" pos="9,9"/><E pos="5,5"/></M>)");
     std::string dat;
     auto put32 = [&](int32_t v) { dat.append(reinterpret_cast<const char*>(&v), 4); };
@@ -160,7 +160,7 @@ TEST_F(Atlas, MergedTextureReadsItsDescriptionFileAndRectangleFile) {
     dat += "b";
     for (int v : {10, 11, 12, 13, 2}) put32(v);
     writeFile("m/atlas.dat", dat);
-    MergedTexture* m = MergedTexture::createWithFile("m/atlas.xml");
+    MergedTexture* m = MergedTexture::createWithFile("m/atlas.desc");
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->getWidth(), 64);
     EXPECT_EQ(m->getHeight(), 32);
@@ -172,10 +172,41 @@ TEST_F(Atlas, MergedTextureReadsItsDescriptionFileAndRectangleFile) {
 }
 
 TEST_F(Atlas, MergedTextureRefusesAnUnusableDescriptionOrAMissingImage) {
-    writeFile("m/zero.xml", R"(<M width="0" height="32"/>)");
+    writeFile("m/zero.desc", R"(<M width="0" height="32"/>)");
     cacheTexture("m/zero.png", 4, 4);
-    EXPECT_EQ(MergedTexture::createWithFile("m/zero.xml"), nullptr);
-    writeFile("m/noimage.xml", R"(<M width="8" height="8"/>)");
-    EXPECT_EQ(MergedTexture::createWithFile("m/noimage.xml"), nullptr);
-    EXPECT_EQ(MergedTexture::createWithFile("m/absent.xml"), nullptr);
+    EXPECT_EQ(MergedTexture::createWithFile("m/zero.desc"), nullptr);
+    writeFile("m/noimage.desc", R"(<M width="8" height="8"/>)");
+    EXPECT_EQ(MergedTexture::createWithFile("m/noimage.desc"), nullptr);
+    EXPECT_EQ(MergedTexture::createWithFile("m/absent.desc"), nullptr);
+    writeFile("abc", R"(<M width="8" height="8"/>)");
+    EXPECT_EQ(MergedTexture::createWithFile("abc"), nullptr);
+}
+
+TEST_F(Atlas, MergedTextureComposesItsImageFromTheSourcesWithExtendedEdges) {
+    qv::ImageCodec* codec = qv::ImageCodec::installed();
+    if (!codec) GTEST_SKIP() << "no image codec in this build";
+    const uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+    for (auto [name, colour] : {std::pair{"m/src/r.png", red}, std::pair{"m/src/b.png", blue}}) {
+        std::vector<uint8_t> px;
+        for (int i = 0; i < 4 * 2; ++i) px.insert(px.end(), colour, colour + 4);
+        std::string bytes;
+        ASSERT_TRUE(codec->encodePng(*qv::Image::createWithRGBA(4, 2, px.data()), bytes));
+        writeFile(name, bytes);
+    }
+    cacheTexture("m/gen.png", 4, 4);
+    writeFile("m/gen.desc", R"(<M width="16" height="8" path="m/src/">
+        <E file="r.png" pos="2,2" outStroke="1"/><E file="b.png" pos="10,2"/><E file="gone.png" pos="0,0"/></M>)");
+    MergedTexture* m = MergedTexture::createWithFile("m/gen.desc");
+    ASSERT_NE(m, nullptr);
+    qv::Image* image = m->genImage();
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->width(), 16);
+    ASSERT_EQ(image->height(), 8);
+    EXPECT_EQ(image->pixelAt(1, 1)[0], 255);  // corner extension of r.png
+    EXPECT_EQ(image->pixelAt(6, 4)[0], 255);
+    EXPECT_EQ(image->pixelAt(7, 4)[3], 0);    // beyond its outline
+    EXPECT_EQ(image->pixelAt(10, 2)[2], 255);
+    EXPECT_EQ(image->pixelAt(9, 2)[3], 0);    // b.png has no outline
+    EXPECT_EQ(m->getRecti("r.png").w, 4);
+    EXPECT_EQ(m->getRecti("r.png").h, 2);
 }
