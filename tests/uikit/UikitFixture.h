@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,18 @@
 #include "uikit/NodeUtil.h"
 #include "uikit/ScaleManager.h"
 #include "uikit/TextureManager.h"
+
+// A readable test-name suffix from layout text: letters and digits kept,
+// everything else run together into one "_".
+inline std::string paramName(const std::string& text, size_t index) {
+    std::string out;
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c))) out += c;
+        else if (!out.empty() && out.back() != '_') out += '_';
+    }
+    while (!out.empty() && out.back() == '_') out.pop_back();
+    return out.substr(0, 60) + "_" + std::to_string(index);
+}
 
 class UikitTest : public ::testing::Test {
 protected:

@@ -90,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
         EndState{R"(<A type="Animation" dur="0.2"/>)", 0, {0, 0}, 1, 1, 0, 255, true},
         EndState{R"(<A type="SFX" file="sound/click.wav"/>)", 0, {0, 0}, 1, 1, 0, 255, true},
         EndState{R"(<A type="BGM" file="bgm"/>)", 0, {0, 0}, 1, 1, 0, 255, true},
-        EndState{R"(<A type="StopBGM"/>)", 0, {0, 0}, 1, 1, 0, 255, true}));
+        EndState{R"(<A type="StopBGM"/>)", 0, {0, 0}, 1, 1, 0, 255, true}),
+    [](const ::testing::TestParamInfo<EndState>& info) {
+        std::string xml = info.param.xml;
+        return paramName(xml.substr(xml.find("type=") + 5), info.index);
+    });
 
 TEST_F(ActionXml, FadeInWithoutDurationIsImmediate) {
     qv::Node* n = build(R"(<Node opacity="0"><Action type="FadeIn"/></Node>)");

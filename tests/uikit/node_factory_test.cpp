@@ -118,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScaledCase{1080, 1920, R"(scale="2" scaleX="3")", {0, 0}, {0, 0}, 3, 2},
         ScaledCase{640, 960, R"(pos="100,200" posType="adj" size="10,20" sizeType="m" scale="2" scaleType="im")",
                    {100, 200}, {10, 20}, 2, 2},
-        ScaledCase{640, 960, R"(scaleX="2" scaleXType="il" scaleYType="s")", {0, 0}, {0, 0}, 2, 1}));
+        ScaledCase{640, 960, R"(scaleX="2" scaleXType="il" scaleYType="s")", {0, 0}, {0, 0}, 2, 1}),
+    [](const ::testing::TestParamInfo<ScaledCase>& info) {
+        return paramName(std::to_string(info.param.w) + " " + info.param.attrs, info.index);
+    });
 
 TEST_F(NodeFactory, PositionTypeWithoutValueScalesTheLoadersPosition) {
     ScaleManager::inst().calcScale(1080, 1920);
