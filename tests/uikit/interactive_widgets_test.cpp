@@ -255,6 +255,7 @@ TEST_F(EditBoxes, PopupHangsBelowItsStyleFrameAndShrinksAway) {
     EXPECT_EQ(head->getParent(), layer);
     popup->detatch();
     qv::RefPtr<Popup::Head> keep(head);
+    qv::RefPtr<Popup> keepPopup(popup);
     drv.advance(0.2);
     EXPECT_EQ(head->getParent(), nullptr);
     EXPECT_LT(popup->getScale(), 0.5f);  // shrinking when the head left
