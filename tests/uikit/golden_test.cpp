@@ -68,7 +68,7 @@ TEST_P(SampleLayoutLook, MatchesItsGoldenScreenshot) {
     scene->addChild(root);
     drv.runScene(scene);
     if (auto* drag = dynamic_cast<DragableNode*>(NodeUtil::FindChild(root, "list/drag")))
-        drag->setTargetPos(qv::Vec2(0, 60));  // shows the scroll bar
+        drag->setTargetPos(qv::Vec2(0, 0));  // shows the scroll bar
     drv.step();
     qv::Image* shot = drv.capture();
     ASSERT_NE(shot, nullptr);

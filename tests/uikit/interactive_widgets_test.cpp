@@ -250,7 +250,7 @@ TEST_F(EditBoxes, PopupHangsBelowItsStyleFrameAndShrinksAway) {
     Popup::Head* head = Popup::Head::create();
     head->setBase(popup);
     EXPECT_EQ(popup->getHead(), head);
-    EXPECT_NE(NodeUtil::FindChild(head->getStyleNode(), "frame"), nullptr);
+    EXPECT_NE(NodeUtil::FindChild(head->getStyleNode(), "panel/frame"), nullptr);
     popup->attatch();
     EXPECT_EQ(head->getParent(), layer);
     popup->detatch();

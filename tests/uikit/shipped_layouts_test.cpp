@@ -10,7 +10,7 @@ TEST_F(ShippedLayouts, TheSampleScreenBuildsEveryPartItNames) {
     qv::Node* root = NodeFromFile("ui/sample/sample.xml");
     ASSERT_NE(root, nullptr);
     scene->addChild(root);
-    for (const char* path : {"bg", "spHeader/lbTitle", "spHeader/lbScore", "pieces/spP3", "pieces/spSpin",
+    for (const char* path : {"bg", "header/spHeader/lbTitle", "header/spHeader/lbScore", "pieces/spP3", "pieces/spSpin",
                              "menu/btStar", "menu/btStart", "menu/btClose", "menu/btOptions", "menu/btArea",
                              "ebName/lb", "tfNote", "badge/lbState", "list/content/row0", "list/content/row6",
                              "list/drag/height"})
@@ -35,7 +35,7 @@ TEST_F(ShippedLayouts, WidgetLayoutsProvideTheChildrenTheWidgetsNeed) {
     qv::Node* style = qv::Node::create();
     scene->addChild(style);
     loadFromFile(style, "ui/common/popupstyle_block.xml");
-    EXPECT_NE(NodeUtil::FindChild(style, "frame"), nullptr);
+    EXPECT_NE(NodeUtil::FindChild(style, "panel/frame"), nullptr);
 }
 
 TEST_F(ShippedLayouts, AMalformedLayoutIsBuiltAsFarAsItMakesSense) {
