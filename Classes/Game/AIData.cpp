@@ -28,22 +28,24 @@ const NextRouteTable kNextRoute;
 }  // namespace
 
 void AIData::genCandiData(const int* routes, const int* yutCounts) {
+    // Pieces that share a route (a stack, or waiting pieces) give the same
+    // move for every throw type, so the repeats are dropped once, keeping
+    // each route's first piece in piece order.
+    int froms[GOPlayer::kMalCount];
+    int distinct = 0;
+    for (int m = 0; m < GOPlayer::kMalCount; ++m) {
+        bool seen = false;
+        for (int i = 0; i < distinct; ++i) seen |= (froms[i] == routes[m]);
+        if (!seen) froms[distinct++] = routes[m];
+    }
     int n = 0;
     for (int type = 0; type < YutType::Count; ++type) {
         if (yutCounts[type] == 0) continue;
-        const int firstOfType = n;
-        for (int m = 0; m < GOPlayer::kMalCount; ++m) {
-            const int from = routes[m];
-            const int to = kNextRoute(from, type);
+        for (int i = 0; i < distinct; ++i) {
+            const int to = kNextRoute(froms[i], type);
             // Nack, a BackDo of a waiting piece, a piece already home.
-            if (to == from) continue;
-            // The other members of a stack, or other waiting pieces. Within
-            // one type the destination follows from the origin, so only this
-            // type's moves can repeat one.
-            bool repeat = false;
-            for (int i = firstOfType; i < n; ++i) repeat |= (m_from[i] == from);
-            if (repeat) continue;
-            m_from[n] = from;
+            if (to == froms[i]) continue;
+            m_from[n] = froms[i];
             m_to[n] = to;
             m_type[n] = type;
             ++n;
