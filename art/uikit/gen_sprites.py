@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Generates the UI toolkit's shared images and atlas lists.
 
-Run from anywhere:  python3 art/uikit/gen_sprites.py
+Run from anywhere:  python3 art/uikit/gen_sprites.py [--check]
+(--check writes nothing and fails when a shipped file differs from what
+this script makes.)
 Writes, under Resources/sprites/:
   ui_common.png   the atlas of the common widgets (panels, buttons, edit box,
                   scroll bar, spinner strip, pieces) and, nested, the icons
@@ -190,15 +192,29 @@ def list_xml(tex, prefix, entries):
     return '\n'.join(lines) + '\n'
 
 
+CHECK = '--check' in sys.argv[1:]
+STALE = []
+
+
 def write(name, data):
     path = os.path.join(OUT, name)
-    mode = 'wb' if isinstance(data, bytes) else 'w'
-    with open(path, mode) as f:
+    data = data if isinstance(data, bytes) else data.encode('utf-8')
+    if CHECK:
+        try:
+            with open(path, 'rb') as f:
+                same = f.read() == data
+        except OSError:
+            same = False
+        if not same:
+            STALE.append(name)
+        return
+    with open(path, 'wb') as f:
         f.write(data)
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
+    if not CHECK:
+        os.makedirs(OUT, exist_ok=True)
     red = (hexrgb('EE6A55'), hexrgb('B8301F'), hexrgb('6E1C12'))
     indigo = (hexrgb('5A74B8'), hexrgb('2B3A74'), hexrgb('18213F'))
     jade = (hexrgb('5FB58C'), hexrgb('2E7A58'), hexrgb('17402E'))
@@ -242,6 +258,9 @@ def main():
                                     for n, (x, y, c) in icon_block.items()]))
     write('digits.png', digits().to_png())
     write('texlist.xml', '<TexList>\n  <List path="sprites/ui_common.xml"/>\n</TexList>\n')
+    if STALE:
+        print('out of date (run art/uikit/gen_sprites.py): ' + ', '.join(STALE))
+        sys.exit(1)
 
 
 if __name__ == '__main__':
