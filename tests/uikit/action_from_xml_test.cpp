@@ -182,3 +182,16 @@ TEST_F(ActionXml, BuildersActOnTheNodeThatRunsThem) {
     drv.advance(0.3);
     EXPECT_FLOAT_EQ(plain->getScale(), 1.0f);
 }
+
+TEST_F(ActionXml, InstantAndSceneStepsHaveTheirDurations) {
+    EXPECT_NEAR(durationOf(actionOf(R"(<A type="ChangeScene" dur="2" scene="X"/>)")), 2, 1e-6);
+    EXPECT_NEAR(durationOf(actionOf(R"(<A type="Remove" dur="3"/>)")), 0, 1e-6);
+    EXPECT_NEAR(durationOf(actionOf(R"(<A type="AddChild" file="a.xml" dur="3"/>)")), 0, 1e-6);
+    EXPECT_NEAR(durationOf(actionOf(R"(<A type="FadeIn" dur="0.4"/>)")), 0.4f, 1e-6);
+    qv::Node* n = build(R"(<Node opacity="10"><Action type="FadeIn" dur="0.4"/></Node>)");
+    drv.advance(0.2);
+    EXPECT_GT(n->getOpacity(), 10);
+    EXPECT_LT(n->getOpacity(), 255);
+    drv.advance(0.3);
+    EXPECT_EQ(n->getOpacity(), 255);
+}

@@ -236,3 +236,47 @@ TEST_F(NodeFactory, LocalisedFilePathsNeedALeadingAtSign) {
     EXPECT_EQ(convertLocalizedFilePath("ui/title.png"), "ui/title.png");
     EXPECT_EQ(convertLocalizedFilePath(""), "");
 }
+
+// Every type text on every scaled attribute, on both screens: the factors
+// come from the table of each screen, not from the scale manager.
+TEST_F(NodeFactory, EveryScaleTypeStretchesEveryScaledAttributeOnBothScreens) {
+    struct Screen {
+        int w, h;
+        float W, H, S, L, M;
+    };
+    const Screen screens[] = {{1080, 1920, 1.6875f, 2.0f, 1.6875f, 2.0f, 1.84375f}, {640, 960, 1, 1, 1, 1, 1}};
+    const char* types[] = {"w", "h", "s", "l", "m", "adj", "iw", "ih", "is", "il", "im", "", "x", "W"};
+    for (const Screen& sc : screens) {
+        ScaleManager::inst().calcScale(sc.w, sc.h);
+        auto letter = [&](char c) {
+            switch (c) {
+                case 'w': return sc.W;
+                case 'h': return sc.H;
+                case 's': return sc.S;
+                case 'l': return sc.L;
+                case 'm': return sc.M;
+                default: return 1.0f;
+            }
+        };
+        for (const std::string type : types) {
+            const bool one = type.size() == 1;
+            const bool inverse = type.size() == 2 && type[0] == 'i';
+            const float f = one ? letter(type[0]) : 1.0f;
+            const qv::Vec2 vf = type == "adj" ? qv::Vec2(sc.W, sc.H) : qv::Vec2(f, f);
+            const float sf = inverse ? 1.0f / letter(type[1]) : f;
+            qv::Node* n = build(R"(<Node pos="10,20" posType=")" + type + R"(" size="30,40" sizeType=")" + type +
+                                R"(" scale="2" scaleType=")" + type + R"(" scaleX="3" scaleXType=")" + type +
+                                R"(" scaleY="5" scaleYType=")" + type + R"("/>)");
+            const std::string what = std::to_string(sc.w) + " type '" + type + "'";
+            EXPECT_NEAR(n->getPosition().x, 10 * vf.x, 1e-3) << what;
+            EXPECT_NEAR(n->getPosition().y, 20 * vf.y, 1e-3) << what;
+            EXPECT_NEAR(n->getContentSize().width, 30 * vf.x, 1e-3) << what;
+            EXPECT_NEAR(n->getContentSize().height, 40 * vf.y, 1e-3) << what;
+            EXPECT_NEAR(n->getScaleX(), 3 * sf, 1e-4) << what;
+            EXPECT_NEAR(n->getScaleY(), 5 * sf, 1e-4) << what;
+            qv::Node* onlyScale = build(R"(<Node scale="2" scaleType=")" + type + R"("/>)");
+            EXPECT_NEAR(onlyScale->getScaleX(), 2 * sf, 1e-4) << what;
+            EXPECT_NEAR(onlyScale->getScaleY(), 2 * sf, 1e-4) << what;
+        }
+    }
+}
