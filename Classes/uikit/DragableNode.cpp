@@ -141,14 +141,14 @@ void DragableNode::updateBar() {
     const qv::Vec2 tp = m_target ? m_target->getPosition() : qv::Vec2();
     const qv::Size s = getContentSize();
     const float W = s.width, H = s.height, Lw = W - 2 * t, Lh = H - 2 * t;
-    if (hbar) {
+    if (hbar && W - m_minX > 0) {
         const float len = Lw * W / (W - m_minX);
         hbar->setPosition(t - tp.x * Lw / (W - m_minX), t);
         hbar->setContentSize(qv::Size(len, t));
         hbar->stopAllActions();
         hbar->setOpacity(m_minX != 0 ? 255 : 0);
     }
-    if (vbar) {
+    if (vbar && H + m_maxY > 0) {
         const float bh = Lh * H / (H + m_maxY);
         vbar->setPosition(W - 2 * t, t + (Lh - bh) - tp.y * Lh / (H + m_maxY));
         vbar->setContentSize(qv::Size(t, bh));

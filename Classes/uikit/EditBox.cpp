@@ -23,10 +23,11 @@ EditBox::ResultCallback& pending() {
 }
 
 // Boxes alive now, so that an answer arriving after its box is gone is
-// dropped instead of reaching freed memory.
+// dropped instead of reaching freed memory. Never destroyed: boxes may still
+// be released while the process exits.
 std::set<const EditBox*>& liveBoxes() {
-    static std::set<const EditBox*> s_live;
-    return s_live;
+    static auto* s_live = new std::set<const EditBox*>;
+    return *s_live;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "uikit/DragableNode.h"
 #include "uikit/EditBox.h"
+#include "engine/core/MenuItem.h"
 
 using ShippedLayouts = UikitTest;
 
@@ -59,4 +60,19 @@ TEST_F(ShippedLayouts, AMalformedLayoutIsBuiltAsFarAsItMakesSense) {
     EXPECT_TRUE(logged("No Node-FileNode, "));
     EXPECT_NE(NodeUtil::FindChild(root, "again"), nullptr);
     drv.advance(0.2);
+}
+
+TEST_F(ShippedLayouts, SampleButtonsAnswerTouchesThroughTheirBoundCallbacks) {
+    TextureManager::inst().initialize();
+    qv::Node* root = NodeFromFile("ui/sample/sample.xml");
+    ASSERT_NE(root, nullptr);
+    scene->addChild(root);
+    std::vector<std::string> order;
+    NodeUtil::SetPlayClickFunc([&] { order.push_back("click"); });
+    NodeUtil::ChildCallback(root, "menu/btStart", [&](qv::MenuItem*) { order.push_back("start"); });
+    NodeUtil::ChildCallback(root, "menu/btClose", [&](qv::MenuItem*) { order.push_back("close"); }, false);
+    drv.step();
+    ASSERT_TRUE(drv.tapNode("sample/menu/btStart"));
+    ASSERT_TRUE(drv.tapNode("sample/menu/btClose"));
+    EXPECT_EQ(order, (std::vector<std::string>{"start", "click", "close"}));
 }
