@@ -7,6 +7,7 @@
 // this class; it lives with the services it starts, outside this library.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class BasicSystem {
@@ -24,10 +25,11 @@ public:
         std::function<void(int r, int g, int b)> setDefaultLabelColor;
     };
 
-    // First half of start-up, at launch: clock time 0, srand from the wall
-    // clock, the screen hooks, then message bus, configuration, scaling,
-    // textures and string table, each followed by its "InitSystem..." line.
-    void initializeFirst(const ScreenSteps& screen = {});
+    // First half of start-up, at launch: clock time 0, srand (from the wall
+    // clock in seconds, or from `seed` for a reproducible run), the screen
+    // hooks, then message bus, configuration, scaling, textures and string
+    // table, each followed by its "InitSystem..." line.
+    void initializeFirst(const ScreenSteps& screen = {}, std::optional<unsigned> seed = std::nullopt);
     // Second half, once the logo screen shows: sound, then the game
     // manager (throw statistics, tables, games, saved data).
     void initializeNext();

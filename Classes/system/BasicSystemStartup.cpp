@@ -21,9 +21,9 @@ T& the() {
 
 }  // namespace
 
-void BasicSystem::initializeFirst(const ScreenSteps& screen) {
+void BasicSystem::initializeFirst(const ScreenSteps& screen, std::optional<unsigned> seed) {
     startClock();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(seed ? *seed : static_cast<unsigned>(std::time(nullptr)));
     if (screen.installTextHook) screen.installTextHook([](const std::string& key) { return the<StringBag>().get(key); });
     if (screen.installClickHook) screen.installClickHook([] { the<SoundManager>().playClick(); });
 

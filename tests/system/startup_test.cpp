@@ -69,3 +69,13 @@ TEST_F(StartupTest, StartsWithoutAnyScreenStepsOrFiles) {
     EXPECT_EQ(AEL::BaseSystem<GameManager>::inst().getCurGame()->getPlayerCount(), 2);
     AEL::BaseSystem<StringBag>::inst().clear();
 }
+
+TEST_F(StartupTest, AGivenSeedMakesTheRunReproducible) {
+    LogCapture quiet;
+    auto& basic = AEL::BaseSystem<BasicSystem>::inst();
+    basic.initializeFirst({}, 42u);
+    const int first = std::rand();
+    basic.initializeFirst({}, 42u);
+    EXPECT_EQ(std::rand(), first);
+    AEL::BaseSystem<StringBag>::inst().clear();
+}

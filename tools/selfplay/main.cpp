@@ -68,7 +68,17 @@ int main(int argc, char** argv) {
             GameAI::TestDeadPos(args.count, args.gameType, args.level, std::ref(progress));
             break;
         }
-        case SelfPlayArgs::Command::Throws: TestThrowYut(args.count, args.nack); break;
+        case SelfPlayArgs::Command::Throws: {
+            // One call of the diagnostic gives one table, so a long run
+            // reports only its start and its end.
+            const bool report = !args.quiet && args.count >= 10000000;
+            const auto start = std::chrono::steady_clock::now();
+            if (report) std::fprintf(stderr, "throws %d, Nack %s...\n", args.count, args.nack ? "on" : "off");
+            TestThrowYut(args.count, args.nack);
+            const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (report) std::fprintf(stderr, "throws done in %.1f s\n", secs);
+            break;
+        }
         case SelfPlayArgs::Command::None: break;
     }
     return 0;
