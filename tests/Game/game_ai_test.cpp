@@ -255,6 +255,9 @@ TEST(GameAI, SearchRunsOnAWorkerWhileTheFrameThreadReadsTheGame) {
         g->copyMalRoutes(routes);
         EXPECT_EQ(seat->getYutCount(Yut), 1);
         EXPECT_EQ(snapshot(*g), before);
+        long long captures = 0;  // the statistics the worker's trial games add to
+        for (auto& c : GameAI::DeadPos) captures += c.load(std::memory_order_relaxed);
+        EXPECT_GE(captures, 0);
         ++reads;
     }
     worker.join();
