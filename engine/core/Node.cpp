@@ -105,9 +105,12 @@ void Node::removeFromParent(bool cleanupChild) {
     if (m_parent) m_parent->removeChild(this, cleanupChild);
 }
 
+// A new z-order also counts as a new arrival: among equal z-orders the
+// node last moved is drawn (and touched) on top.
 void Node::setLocalZOrder(int z) {
     if (z == m_localZ) return;
     m_localZ = z;
+    m_arrival = ++g_arrival;
     if (m_parent) m_parent->m_childrenSorted = false;
 }
 

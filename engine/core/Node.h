@@ -5,8 +5,9 @@
 // anchor point (fractions of its content size) sits in the parent's space;
 // with ignoreAnchorForPosition the node's own origin sits there instead
 // (scale and rotation still pivot about the anchor). Rotation is in degrees,
-// clockwise. Children are drawn in local z-order, then order of insertion;
-// those with z < 0 behind the node's own drawing.
+// clockwise. Children are drawn in local z-order, then order of arrival
+// (insertion, or the last change of z-order); those with z < 0 behind the
+// node's own drawing.
 //
 // Ownership: a parent retains its children. Actions and scheduled callbacks
 // run only while the node is part of the running scene (between onEnter and

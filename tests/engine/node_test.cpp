@@ -114,7 +114,7 @@ TEST(Node, ScenesAndLayersIgnoreTheirAnchorAndFillTheScreen) {
     expectNear(l->convertToWorldSpace({0, 0}), {0, 0});
 }
 
-TEST(Node, DrawsChildrenByZOrderThenInsertionWithNegativeZBehindTheParent) {
+TEST(Node, DrawsChildrenByZOrderThenArrivalWithNegativeZBehindTheParent) {
     EngineDriver drv;
     std::string log;
     Scene* s = Scene::create();
@@ -122,7 +122,8 @@ TEST(Node, DrawsChildrenByZOrderThenInsertionWithNegativeZBehindTheParent) {
     s->addChild(p);
     p->addChild(Marker::create(&log, 'a'), 1);
     p->addChild(Marker::create(&log, 'b'), -1);
-    p->addChild(Marker::create(&log, 'c'), 0);
+    Node* c = Marker::create(&log, 'c');
+    p->addChild(c, 0);
     p->addChild(Marker::create(&log, 'd'), 1);
     Node* e = Marker::create(&log, 'e');
     p->addChild(e, 0);
@@ -132,6 +133,15 @@ TEST(Node, DrawsChildrenByZOrderThenInsertionWithNegativeZBehindTheParent) {
     e->setLocalZOrder(2);
     drv.step();
     EXPECT_EQ(log, "bPcade");
+    log.clear();
+    e->setLocalZOrder(0);  // back among the z 0 children, as the latest of them
+    drv.step();
+    EXPECT_EQ(log, "bPcead");
+    log.clear();
+    c->setLocalZOrder(1);
+    c->setLocalZOrder(0);
+    drv.step();
+    EXPECT_EQ(log, "bPecad");
 }
 
 TEST(Node, NewNodeIsReleasedAtTheEndOfTheFrameUnlessAParentRetainsIt) {
