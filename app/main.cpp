@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
 
     qv::ShellRunOptions run;
     run.fast = o.fast;
+    run.drawOnDemand = o.headless;
     if (!o.scriptPath.empty()) {
         qv::Script script;
         std::string error;

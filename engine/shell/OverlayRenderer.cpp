@@ -4,7 +4,13 @@
 
 namespace qv {
 
+void OverlayRenderer::beginFrame(const Color4B& clear) {
+    m_drawing = !m_onDemand || m_captureWanted;
+    if (m_drawing) m_inner.beginFrame(clear);
+}
+
 void OverlayRenderer::endFrame() {
+    if (!m_drawing) return;
     if (m_overlay && m_overlay->isVisible())
         m_overlay->visit(*this, AffineTransform::identity(), 255, Color3B::white());
     if (m_captureWanted) {

@@ -27,11 +27,22 @@ public:
     // False when the last capture failed (the renderer keeps no pixels).
     bool captureFailed() const { return m_captureFailed; }
 
-    void beginFrame(const Color4B& clear) override { m_inner.beginFrame(clear); }
+    // With drawing on demand, only frames that are captured reach the
+    // inner renderer: a headless run shows nothing else, and software
+    // drawing is most of its cost.
+    void setDrawOnDemand(bool on) { m_onDemand = on; }
+
+    void beginFrame(const Color4B& clear) override;
     void endFrame() override;
-    void drawQuad(const Texture* texture, const Quad& q) override { m_inner.drawQuad(texture, q); }
-    void pushClip(const Rect& world) override { m_inner.pushClip(world); }
-    void popClip() override { m_inner.popClip(); }
+    void drawQuad(const Texture* texture, const Quad& q) override {
+        if (m_drawing) m_inner.drawQuad(texture, q);
+    }
+    void pushClip(const Rect& world) override {
+        if (m_drawing) m_inner.pushClip(world);
+    }
+    void popClip() override {
+        if (m_drawing) m_inner.popClip();
+    }
     Size viewSize() const override { return m_inner.viewSize(); }
     bool readPixels(Image& out) override { return m_inner.readPixels(out); }
     void forgetTexture(const Texture* texture) override { m_inner.forgetTexture(texture); }
@@ -40,6 +51,7 @@ private:
     Renderer& m_inner;
     Node* m_overlay = nullptr;
     bool m_captureWanted = false, m_captureFailed = false;
+    bool m_onDemand = false, m_drawing = true;
     RefPtr<Image> m_capture;
 };
 

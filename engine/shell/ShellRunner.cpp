@@ -24,6 +24,7 @@ ShellRunner::ShellRunner(ShellPlatform& platform, AppDelegate& app, ShellRunOpti
     if (m_options.fast) d.setClock(&m_virtual);
     m_start = d.getClock().now();
     m_renderer.setOverlay(m_dialogs.root());
+    m_renderer.setDrawOnDemand(m_options.drawOnDemand);
     m_dialogs.setTextInputHook([this](bool on, const Rect& area) { m_platform.setTextInput(on, area); });
     PlatformDialogs::setPresenter(&m_dialogs);
     m_router.setScreenshotHook([this] {

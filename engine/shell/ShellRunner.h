@@ -29,6 +29,8 @@ class ShellScriptHost;
 
 struct ShellRunOptions {
     bool fast = false;
+    // Draw only the frames a screenshot takes (headless: nobody sees the rest).
+    bool drawOnDemand = false;
     std::optional<Script> script;
     std::string scriptName = "script";  // for messages: "<name>: line N: ..."
 };

@@ -39,7 +39,7 @@ SdlEventPump::SdlEventPump(SDL_Window* window, Size design)
     refreshWindowSize();
     // SDL starts with text input on; keys typed outside a text entry must
     // not produce text (nor wake an input method).
-    if (window) SDL_StopTextInput();
+    SDL_StopTextInput();
     openSensor();
 }
 
