@@ -6,6 +6,7 @@
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/TextureCache.h"
@@ -19,6 +20,7 @@ EngineDriver::EngineDriver(const DriverOptions& o) {
     Director& d = Director::inst();
     d.reset();
     TextureCache::inst().removeAll();
+    MainThreadQueue::inst().clear();  // tasks left by an earlier run refer to its objects
 #ifdef QV_DRIVER_HAS_SDL
     m_codec = createSdlImageCodec();
     if (o.offscreen) {
@@ -41,6 +43,7 @@ EngineDriver::EngineDriver(const DriverOptions& o) {
 
 EngineDriver::~EngineDriver() {
     Director& d = Director::inst();
+    MainThreadQueue::inst().clear();
     d.reset();
     d.setRenderer(m_renderer.get());  // so textures freed now tell the backend
     TextureCache::inst().removeAll();

@@ -10,8 +10,9 @@
 //   drv.tapNode("menu/btOk");            // touch down + up on its centre, one frame
 //   drv.screenshot("out.png");           // offscreen only
 //
-// One driver at a time: it owns the director's set-up and resets the
-// director, the texture cache and the installed rasterizer when destroyed.
+// One driver at a time: it owns the director's set-up. Made and destroyed,
+// it resets the director, the texture cache, the installed rasterizer and
+// codec, and drops tasks still waiting in the main-thread queue.
 
 #include <memory>
 #include <string>
