@@ -4,6 +4,7 @@
 #include "engine/render/MenuItemLabel.h"
 #include "engine/render/TextField.h"
 #include "uikit/LabelUtil.h"
+#include "uikit/NodeAttributes.h"
 #include "uikit/NodeCreator.h"
 #include "uikit/NodeUtil.h"
 #include "uikit/StockLoaders.h"
@@ -21,7 +22,7 @@ qv::Node* ImageLabelFromXml(AEL::AEXml* element) {
 
 static qv::LabelTTF* labelFromXml(AEL::AEXml* element) {
     const std::string text = NodeUtil::ConvertString(element->getAttrValue("text"));
-    const int size = static_cast<int>(labelFontSizeFromXml(element));
+    const int size = truncToInt(labelFontSizeFromXml(element));
     qv::LabelTTF* label = CreateLabel(text, labelFontFromXml(element), size, qv::Size(), qv::TextHAlign::Left,
                                       qv::TextVAlign::Top);
     label->setColor(labelColorFromXml(element));

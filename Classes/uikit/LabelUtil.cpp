@@ -1,5 +1,7 @@
 #include "uikit/LabelUtil.h"
 
+#include <algorithm>
+
 #include "ael/FileUtil.h"
 #include "engine/render/LabelTTF.h"
 #include "uikit/NodeAttributes.h"
@@ -35,7 +37,10 @@ std::string labelFontFromXml(const AEL::AEXml* element) {
 }
 
 float labelFontSizeFromXml(const AEL::AEXml* element) {
-    return static_cast<float>(element->getAttrValue<int>("fontSize", 10)) * scaleFromXml(element, 1.0f, "F");
+    const float size =
+        static_cast<float>(element->getAttrValue<int>("fontSize", 10)) * scaleFromXml(element, 1.0f, "F");
+    if (!(size > 0)) return 0;  // also NaN
+    return size < kMaxFontSize ? size : kMaxFontSize;
 }
 
 qv::Color3B labelColorFromXml(const AEL::AEXml* element) {
@@ -47,5 +52,5 @@ void applyLabelOutline(qv::LabelTTF* label, const AEL::AEXml* element) {
     if (!element->isAttrExist("outline") && !element->isAttrExist("colorO")) return;
     const qv::Color4B color = element->getAttrValue<qv::Color4B>("colorO", qv::Color4B(0, 0, 0, 255));
     const float width = element->getAttrValue<float>("outline", ScaleManager::inst().scaleW);
-    label->enableOutline(color, static_cast<int>(width));
+    label->enableOutline(color, std::clamp(truncToInt(width), 0, kMaxOutline));
 }

@@ -30,10 +30,17 @@ int AlignmentFromXml(const AEL::AEXml* element);
 
 // "font", or the default font when empty or absent.
 std::string labelFontFromXml(const AEL::AEXml* element);
-// "fontSize" (absent: 10) times the "scaleF" factor (starting at 1.0).
+// Bounds of what a layout may ask of the font renderer, in pixels: beyond
+// them a typo would make it allocate gigabytes for one label.
+constexpr float kMaxFontSize = 1024;
+constexpr int kMaxOutline = 64;
+
+// "fontSize" (absent: 10) times the "scaleF" factor (starting at 1.0),
+// kept within 0 … kMaxFontSize.
 float labelFontSizeFromXml(const AEL::AEXml* element);
 // "color", or the default label colour when absent.
 qv::Color3B labelColorFromXml(const AEL::AEXml* element);
 // With "outline" or "colorO" present: an outline of "colorO" (absent: opaque
-// black), "outline" pixels wide (absent: scaleW), truncated to whole pixels.
+// black), "outline" pixels wide (absent: scaleW), truncated to whole pixels
+// and kept within 0 … kMaxOutline.
 void applyLabelOutline(qv::LabelTTF* label, const AEL::AEXml* element);

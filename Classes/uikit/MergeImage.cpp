@@ -7,6 +7,8 @@ void mergeImage(const uint32_t* src, uint32_t* dst, int, int, int srcW, int srcH
     if (!src || !dst || srcW <= 0 || srcH <= 0) return;
     const int cw = std::min(srcW, dstW - x);
     if (cw <= 0) return;
+    // Extension past the canvas is cut off anyway; bound the loops by it.
+    outline = std::clamp(outline, 0, std::max(dstW, dstH));
     for (int i = -outline; i < srcH + outline; ++i) {
         const int row = y + i;
         if (row < 0 || row >= dstH) continue;

@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "uikit/MergeImage.h"
+#include "uikit/NodeAttributes.h"
 
 MergedTexture* MergedTexture::createWithFile(const std::string& path) {
     auto* t = new MergedTexture();
@@ -38,10 +39,10 @@ bool MergedTexture::readDescription(const std::string& path) {
         if (file.empty()) continue;
         const qv::Vec2 pos = child->getAttrValue<qv::Vec2>("pos", qv::Vec2());
         const qv::Size size = child->getAttrValue<qv::Size>("size", qv::Size());
-        m_rects[file] = Recti{static_cast<int>(pos.x), static_cast<int>(pos.y), static_cast<int>(size.width),
-                              static_cast<int>(size.height), child->getAttrValue<int>("outStroke", 0)};
+        m_rects[file] = Recti{truncToInt(pos.x), truncToInt(pos.y), truncToInt(size.width), truncToInt(size.height),
+                              child->getAttrValue<int>("outStroke", 0)};
     }
-    return m_width >= 1 && m_height >= 1;
+    return m_width >= 1 && m_height >= 1 && m_width <= kMaxSide && m_height <= kMaxSide;
 }
 
 void MergedTexture::readRectFile(const std::string& datPath) {

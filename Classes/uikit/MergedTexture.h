@@ -3,7 +3,7 @@
 // that composes its image from separate source images.
 //
 // The description is read from the file handed to createWithFile (an XML
-// document): root "width" and "height" (the atlas size, each at least 1)
+// document): root "width" and "height" (the atlas size, each 1 to kMaxSide)
 // and "path" (folder prefix of the sources); each child one sub-image:
 // "file" (its name; children without one are skipped), "pos" (top-left
 // corner), "size" and "outStroke" (pixels of edge extension). Beside it
@@ -27,6 +27,9 @@ class Texture;
 
 class MergedTexture : public qv::Ref {
 public:
+    // The largest atlas side accepted from a description, in pixels.
+    static constexpr int kMaxSide = 8192;
+
     struct Recti {
         int x = 0, y = 0, w = 0, h = 0, outline = 0;
         bool operator==(const Recti&) const = default;

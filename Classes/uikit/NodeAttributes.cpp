@@ -1,8 +1,18 @@
 #include "uikit/NodeAttributes.h"
 
+#include <climits>
+#include <cmath>
+
 #include "engine/core/Node.h"
 #include "engine/core/MenuItem.h"
 #include "uikit/ScaleManager.h"
+
+int truncToInt(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0f) return INT_MAX;
+    if (v <= -2147483648.0f) return INT_MIN;
+    return static_cast<int>(v);
+}
 
 float scaleFactorOfType(const std::string& type) {
     const ScaleManager& s = ScaleManager::inst();

@@ -16,6 +16,10 @@ namespace qv {
 class Node;
 }
 
+// v truncated toward zero; NaN gives 0 and values beyond int the nearest
+// limit (layout numbers are outside input: no undefined conversions).
+int truncToInt(float v);
+
 // The factor of a one-letter type ("w" "h" "s" "l" "m"), or 1.
 float scaleFactorOfType(const std::string& type);
 

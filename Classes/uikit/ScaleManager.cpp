@@ -2,11 +2,12 @@
 
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
+#include "uikit/NodeAttributes.h"
 
 void ScaleManager::initialize() {
     designSize = {640, 960};
     const qv::Size visible = qv::Director::inst().getVisibleSize();
-    calcScale(static_cast<int>(visible.width), static_cast<int>(visible.height));
+    calcScale(truncToInt(visible.width), truncToInt(visible.height));
 }
 
 void ScaleManager::calcScale(int width, int height) {
