@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/driver/EngineDriver.h"
+#include "engine/backend/null/NullRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
@@ -91,4 +92,22 @@ TEST(TextField, TypedTextGoesToTheAttachedFieldAndBackspaceDeletesAWholeCharacte
     EXPECT_EQ(changes, (std::vector<std::string>{"a", "a한", "a"}));
     f->removeFromParent();
     EXPECT_EQ(drv.director().getTextInputTarget(), nullptr);
+}
+
+TEST(TextField, ShowsACursorOnlyWhileAttached) {
+    EngineDriver drv;
+    Scene* s = Scene::create();
+    TextField* f = TextField::create("", "", 20);
+    f->setString("abc");
+    f->setCursorEnabled(true);
+    s->addChild(f);
+    drv.runScene(s);
+    auto& r = static_cast<NullRenderer&>(drv.renderer());
+    int plain = r.quadCount();
+    f->attachWithIME();
+    drv.step();
+    EXPECT_EQ(r.quadCount(), plain + 1);
+    f->detachWithIME();
+    drv.step();
+    EXPECT_EQ(r.quadCount(), plain);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/backend/driver/EngineDriver.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -119,4 +121,19 @@ TEST_F(Scheduling, PausedDirectorFreezesCallbacksAndActionsButStillRunsTasks) {
     drv.director().resume();
     drv.step();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Scheduling, TaskPostedFromAWorkerThreadRunsOnTheNextFrame) {
+    Node* moved = nullptr;
+    std::thread worker([&] {
+        MainThreadQueue::inst().post([&] {
+            node->setPosition({7, 7});
+            moved = node;
+        });
+    });
+    worker.join();
+    EXPECT_EQ(moved, nullptr);
+    drv.step();
+    EXPECT_EQ(moved, node);
+    EXPECT_EQ(node->getPosition(), Vec2(7, 7));
 }
