@@ -64,7 +64,8 @@ int ShellRunner::run() {
 bool ShellRunner::turn() {
     Director& d = Director::inst();
     m_platform.pumpEvents(m_router, nowMs());
-    if (m_script) {
+    // The script starts once the first frame has put the first scene up.
+    if (m_script && m_frames > 0) {
         ScriptRunner::State s = m_script->tick(*m_host);
         if (s == ScriptRunner::State::Failed) m_error = m_options.scriptName + ": " + m_script->error();
         if (s != ScriptRunner::State::Running) d.requestEnd();

@@ -96,9 +96,10 @@ quit
     check(is_red(mean_color(before, *px)), f"token red at start: {mean_color(before, *px)}")
     check(is_blue(mean_color(after, *px)), f"token blue after a tap: {mean_color(after, *px)}")
     check(is_green(mean_color(again, *px)), f"token green after the second tap: {mean_color(again, *px)}")
-    # A letterboxed surface maps design points the same way.
+    # A letterboxed surface maps design points the same way; a script may
+    # start with a path, the first scene is up by then.
     p = run(["--headless", "--fast", "--size", "600x720"],
-               f"tap 320 250\nwait 20\nscreenshot {d}/small.png\n", env)
+            f"tap menu/btColor\nwait 20\nscreenshot {d}/small.png\n", env)
     check(p.returncode == 0, f"small run exit {p.returncode}: {p.stderr}")
     w, h, small = read_png(f"{d}/small.png", 300)
     check((w, h) == (600, 720), f"small size {w}x{h}")
