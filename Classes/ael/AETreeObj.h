@@ -65,14 +65,13 @@ private:
     // Releasing a child can destroy its subtree; a tree hundreds of thousands
     // of levels deep would overflow the stack if each level released the next
     // from its own destructor. Instead the outermost destructor on a thread
-    // drains a per-thread queue of children waiting to be released.
-    static std::vector<Ptr>& pendingReleases() {
-        static thread_local std::vector<Ptr> q;
+    // owns a queue of children waiting to be released, and nested destructors
+    // hand their children to it. The per-thread link is a plain pointer, not a
+    // thread_local container: trees held by static objects are destroyed after
+    // the thread's own storage is gone.
+    static std::vector<Ptr>*& pendingReleases() {
+        static thread_local std::vector<Ptr>* q = nullptr;
         return q;
-    }
-    static bool& draining() {
-        static thread_local bool d = false;
-        return d;
     }
 
     T* m_parent = nullptr;
@@ -82,18 +81,22 @@ private:
 template <class T>
 AETreeObj<T>::~AETreeObj() {
     for (Ptr& c : m_children) c->m_parent = nullptr;
-    auto& q = pendingReleases();
+    std::vector<Ptr>*& pending = pendingReleases();
     // Pushed first to last and popped from the back: released last to first.
-    for (Ptr& c : m_children) q.push_back(std::move(c));
-    m_children.clear();
-    if (draining()) return;
-    draining() = true;
-    while (!q.empty()) {
-        Ptr p = std::move(q.back());
-        q.pop_back();
+    if (pending) {
+        for (Ptr& c : m_children) pending->push_back(std::move(c));
+        m_children.clear();
+        return;
+    }
+    std::vector<Ptr> queue;
+    queue.swap(m_children);
+    pending = &queue;
+    while (!queue.empty()) {
+        Ptr p = std::move(queue.back());
+        queue.pop_back();
         p.reset();
     }
-    draining() = false;
+    pending = nullptr;
 }
 
 }  // namespace AEL

@@ -102,3 +102,25 @@ TEST(TreeObj, CloneOfNamedObjectKeepsOnlyTheName) {
     EXPECT_EQ(copy->name, "r");
     EXPECT_EQ(dynamic_cast<Node*>(copy.get()), nullptr);
 }
+
+namespace {
+// A tree owned by a static object is destroyed at process exit, after the
+// thread's own storage has been torn down.
+struct StaticOwner {
+    NodePtr root;
+    ~StaticOwner() { root.reset(); }
+};
+}  // namespace
+
+TEST(TreeObj, TreeHeldByAStaticObjectIsDestroyedSafelyAtExit) {
+    EXPECT_EXIT(
+        {
+            NodePtr(new Node("warm-up"))->addChild(NodePtr(new Node("c")));  // first release on this thread
+            static StaticOwner owner;
+            owner.root = NodePtr(new Node("r"));
+            owner.root->addChild(NodePtr(new Node("a")));
+            owner.root->getChild("a")->addChild(NodePtr(new Node("b")));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
