@@ -184,8 +184,10 @@ std::string toString(const Color4& c);
 // Writes what a classic-locale output string stream writes with default
 // flags: flags as "true"/"false", integers in plain decimal, floating-point
 // in the shortest general form with 6 significant digits (1e+07, 1.5e-05),
-// C strings as they are; engine float vectors as "x,y[,z[,w]]".
+// C strings as they are; engine float vectors as "x,y[,z[,w]]". Other
+// pointers have no text form (an XML element pointer has its own overload).
 template <class T>
+    requires(!std::is_pointer_v<T> || std::is_convertible_v<T, const char*>)
 std::string toString(const T& v) {
     if constexpr (std::is_same_v<T, bool>) {
         return v ? "true" : "false";

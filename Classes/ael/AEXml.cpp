@@ -111,6 +111,7 @@ std::string toString(const AEXml& root) {
 }
 
 std::string toString(const AEXmlPtr& root) { return root ? toString(*root) : std::string(); }
+std::string toString(const AEXml* root) { return root ? toString(*root) : std::string(); }
 
 bool AEXml::isEqualTree(const AEXml* a, const AEXml* b) {
     std::vector<std::pair<const AEXml*, const AEXml*>> todo{{a, b}};

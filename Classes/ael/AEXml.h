@@ -108,6 +108,7 @@ private:
 // The compact one-line text form of root and its subtree ("" for null).
 std::string toString(const AEXmlPtr& root);
 std::string toString(const AEXml& root);
+std::string toString(const AEXml* root);
 
 // The whole file through toStringFromFileMemory; "" when it cannot be opened.
 std::string getStringFromFile(const std::string& path);

@@ -139,6 +139,7 @@ TEST(Xml, WriterIsCompactAndEscapes) {
     ASSERT_TRUE(a);
     EXPECT_EQ(toString(a), "<a v=\"&lt;&amp;&gt;&quot;'\"><b/></a>");
     EXPECT_EQ(toString(AEXmlPtr()), "");
+    EXPECT_EQ(toString(game.get()), "<game turn=\"3\"><player/></game>");
 }
 
 TEST(Xml, WrittenTreeReadsBackEqual) {
