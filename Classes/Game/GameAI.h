@@ -62,8 +62,9 @@ public:
 
     // Plays `game` on with computer moves until it is over: throws for the
     // current seat first when startWithThrow, else lets it act on its
-    // pending throws. The finishers stand in the ranks in order. False if
-    // it ended because every seat had finished (not in a valid game).
+    // pending throws. The finishers stand in the ranks in order. True when
+    // the game is over; false when it stopped without being over (no
+    // current seat, or every seat finished), which a valid game never does.
     static bool PlayOut(Game* game, bool startWithThrow);
 
     // --- self-play tools ----------------------------------------------------
