@@ -16,6 +16,7 @@
 #include "engine/core/actions/ScaleActions.h"
 #include "engine/core/actions/MoveActions.h"
 #include "engine/core/actions/Sequence.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/PlatformDialogs.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
@@ -235,6 +236,7 @@ void DemoScene::askName() {
         self->m_name = t;
         self->m_greeting->setString(t.empty() ? "Hello!" : "Hello, " + t + "!");
         self->setStatus("Name entered");
+        QV_LOGI("Demo: name entered: %s", t.c_str());
     });
     if (!shown) setStatus("No dialogs on this platform");
 }

@@ -167,26 +167,51 @@ def case_window():
         wid = xdotool("search", "--sync", "--name", "^Quorvel$").split("\n")[0]
         check(wid, "no window named Quorvel")
         time.sleep(0.5)
-        xdotool("key", "--window", wid, "F12")
-        first = wait_for_files(d, 1)[0]
+        shots = []
+
+        def shot():
+            """F12, then wait for the file. Input reaches the program in order
+            and the shot is taken after the frame that handled what came
+            before it, so a shot also marks that earlier input as done."""
+            xdotool("key", "--window", wid, "F12")
+            shots.append(wait_for_files(d, len(shots) + 1)[len(shots)])
+            return read_png(shots[-1], 300)
+
+        px = token_pixel(640, 960, 600, 720)
+        _, _, a = shot()
         # The middle of "Change colour": design (320, 250) → window (300, 532).
         xdotool("mousemove", "--window", wid, 300, 532, "click", 1)
-        time.sleep(0.5)
-        xdotool("key", "--window", wid, "F12")
-        second = wait_for_files(d, 2)[1]
-        px = token_pixel(640, 960, 600, 720)
-        _, _, a = read_png(first, 300)
-        w, h, b = read_png(second, 300)
+        w, h, b = shot()
         check((w, h) == (600, 720), f"window screenshot {w}x{h}")
         check(is_red(mean_color(a, *px, r=3)), f"token red before the click: {mean_color(a, *px, r=3)}")
         check(is_blue(mean_color(b, *px, r=3)), f"token blue after the click: {mean_color(b, *px, r=3)}")
+        # "Show a message" (design y 160 → window y 600) opens the engine-drawn
+        # box over the token; Return presses its OK.
+        xdotool("mousemove", "--window", wid, 300, 600, "click", 1)
+        _, _, c = shot()
+        panel = mean_color(c, *px, r=3)
+        check(min(panel) > 180, f"dialog panel over the token: {panel}")
+        xdotool("key", "--window", wid, "Return")
+        # "Enter your name" (design y 70 → window y 667); typed Korean comes
+        # through SDL's text input once the entry is open.
+        xdotool("mousemove", "--window", wid, 300, 667, "click", 1)
+        shot()
+        xdotool("type", "--window", wid, "--delay", 120, "Kim 민준")
+        xdotool("key", "--window", wid, "Return")
         # Escape asks whether to quit; Enter answers OK and the program ends.
         xdotool("key", "--window", wid, "Escape")
-        time.sleep(0.5)
+        shot()
         xdotool("key", "--window", wid, "Return")
         out, err = game.communicate(timeout=20)
         check(game.returncode == 0, f"window run exit {game.returncode}: {err}")
         check("playing silently" in err, f"no silent-audio line: {err}")
+        # xdotool types a character missing from the keyboard map by remapping
+        # a spare key for a moment; a slow program (a sanitizer build) can
+        # read the key after the map moved on and lose that character. The
+        # Latin part must arrive; the Korean is reported when it did not.
+        check("name entered: Kim" in err, f"typed name not taken: {err}")
+        if "name entered: Kim 민준" not in err:
+            print("note: some Korean keystrokes from xdotool were lost (keymap race)")
         game = None
     finally:
         if game:
