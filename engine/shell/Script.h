@@ -7,7 +7,7 @@
 //   tap X Y           a touch (down and up) at design point X,Y (origin bottom-left, y up)
 //   tap PATH          a touch on the middle of the node at PATH ("menu/btPlay") in the running scene
 //   key NAME          press and release a key: back (= escape), enter, tab, left, right, up,
-//                     down, backspace, delete, home, end, space, or a key code number
+//                     down, backspace, delete, home, end, space, menu, or a key code number
 //   shake             a burst of accelerometer samples strong enough to count as a shake
 //   type TEXT         TEXT (the rest of the line, UTF-8) typed into the open text entry
 //   screenshot FILE   the next drawn frame as a PNG

@@ -91,7 +91,10 @@ void ShellRunner::afterFrame() {
     if (m_host && !m_host->afterFrame(shot.get(), why)) m_script->failLastStep(why);
     if (m_keyShotWanted) {
         m_keyShotWanted = false;
-        if (shot) saveKeyScreenshot(*shot);
+        if (shot)
+            saveKeyScreenshot(*shot);
+        else
+            QV_LOGW("Screenshot not saved: this renderer keeps no pixels");
     }
 }
 

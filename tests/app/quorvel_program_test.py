@@ -216,7 +216,8 @@ def case_window():
     finally:
         if game:
             game.kill()
-            game.wait()
+            _, err = game.communicate()
+            print("program's stderr:", err[-3000:])
         xvfb.terminate()
         xvfb.wait()
         os.close(rfd)
