@@ -38,6 +38,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "qvfuzzXXXXXX").string();
     if (!::mkdtemp(tmpl.data())) std::abort();
     g_dir = tmpl + "/";
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(g_dir, ec);
+    });
     qv::FileService::inst().setWritableDir(g_dir);
     qv::setLogLevel(qv::LogLevel::Off);
     AEL::BaseSystem<GameManager>::inst().initialize();
