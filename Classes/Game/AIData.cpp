@@ -14,7 +14,8 @@ namespace {
 struct NextRouteTable {
     NextRouteTable() {
         for (int r = 0; r <= kMalRouteHome; ++r)
-            for (int t = 0; t < YutType::Count; ++t) next[r][t] = static_cast<signed char>(getNextMalRoute(r, t));
+            for (int t = 0; t < YutType::Count; ++t)
+                next[r][t] = static_cast<signed char>(getNextMalRoute(r, t));
     }
     int operator()(int route, int type) const {
         if (route < 0 || route > kMalRouteHome) return getNextMalRoute(route, type);

@@ -11,9 +11,12 @@ std::atomic<long long> GameAI::msTrialGames{0};
 
 int GameAI::TrialsForLevel(int aiLevel) {
     switch (aiLevel) {
-        case 1: return 5;
-        case 2: return 13;
-        default: return 0;
+        case 1:
+            return 5;
+        case 2:
+            return 13;
+        default:
+            return 0;
     }
 }
 
@@ -100,4 +103,6 @@ bool GameAI::PlayOut(Game* game, bool startWithThrow) {
     }
 }
 
-void Game::calcAI(int& fromRoute, int& toRoute, int& yutType) { GameAI::CalcAI(this, fromRoute, toRoute, yutType); }
+void Game::calcAI(int& fromRoute, int& toRoute, int& yutType) {
+    GameAI::CalcAI(this, fromRoute, toRoute, yutType);
+}

@@ -13,11 +13,16 @@ int32_t GameAI::DeadPos_Team[kMalPosCount];
 
 int32_t* GameAI::RecordedDeadPos(int gameType) {
     switch (gameType) {
-        case Solo11: return DeadPos_Solo11;
-        case Solo111: return DeadPos_Solo111;
-        case Solo1111: return DeadPos_Solo1111;
-        case Team: return DeadPos_Team;
-        default: return nullptr;
+        case Solo11:
+            return DeadPos_Solo11;
+        case Solo111:
+            return DeadPos_Solo111;
+        case Solo1111:
+            return DeadPos_Solo1111;
+        case Team:
+            return DeadPos_Team;
+        default:
+            return nullptr;
     }
 }
 

@@ -34,7 +34,9 @@ void ADManager::ADFunc(const std::string& name) {
     qv::PlatformBridge::inst().callStatic(kPlatformClass, name);
 }
 
-void ADManager::DoneInterstitialAD() { AEL::BaseSystem<EventSystem>::inst().postMessage(kEventDoneInterstitial, 0); }
+void ADManager::DoneInterstitialAD() {
+    AEL::BaseSystem<EventSystem>::inst().postMessage(kEventDoneInterstitial, 0);
+}
 
 void ADManager::OnInterstitialClosed() {
     qv::MainThreadQueue::inst().post(

@@ -6,7 +6,9 @@ namespace {
 const char kPlatformClass[] = "com/ferngate/AEL/AppUtil";
 }
 
-void AppUtil::OpenURL(const std::string& url, bool) { qv::PlatformBridge::inst().callStatic(kPlatformClass, "OpenURL", {url}); }
+void AppUtil::OpenURL(const std::string& url, bool) {
+    qv::PlatformBridge::inst().callStatic(kPlatformClass, "OpenURL", {url});
+}
 
 bool AppUtil::SendMail(const std::string& address, const std::string& subject, const std::string& body,
                        const std::string& extraText) {

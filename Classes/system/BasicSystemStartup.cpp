@@ -24,7 +24,8 @@ T& the() {
 void BasicSystem::initializeFirst(const ScreenSteps& screen, std::optional<unsigned> seed) {
     startClock();
     std::srand(seed ? *seed : static_cast<unsigned>(std::time(nullptr)));
-    if (screen.installTextHook) screen.installTextHook([](const std::string& key) { return the<StringBag>().get(key); });
+    if (screen.installTextHook)
+        screen.installTextHook([](const std::string& key) { return the<StringBag>().get(key); });
     if (screen.installClickHook) screen.installClickHook([] { the<SoundManager>().playClick(); });
 
     the<EventSystem>().initialize();

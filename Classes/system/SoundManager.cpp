@@ -18,9 +18,9 @@ bool readSwitch(const char* attr) {
 
 }  // namespace
 
-const char* const SoundManager::kPreloadedSounds[11] = {"bgm.mp3",    "click.wav", "cry.wav",   "lose.wav",
-                                                        "move.wav",   "nice.wav",  "select.wav", "start.wav",
-                                                        "throw.wav",  "turn.wav",  "win.wav"};
+const char* const SoundManager::kPreloadedSounds[11] = {"bgm.mp3",   "click.wav", "cry.wav",    "lose.wav",
+                                                        "move.wav",  "nice.wav",  "select.wav", "start.wav",
+                                                        "throw.wav", "turn.wav",  "win.wav"};
 
 void SoundManager::initialize() {
     m_bgmOn = readSwitch("BGM");

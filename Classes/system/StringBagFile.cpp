@@ -17,5 +17,6 @@ void StringBag::initialize() {
 
 void StringBag::add(const AEL::AEXmlPtr& root) {
     if (!root) return;
-    for (const AEL::AEXmlPtr& child : root->getChildren()) add(child->getAttrValue("key"), child->getAttrValue("value"));
+    for (const AEL::AEXmlPtr& child : root->getChildren())
+        add(child->getAttrValue("key"), child->getAttrValue("value"));
 }

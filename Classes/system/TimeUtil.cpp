@@ -19,8 +19,11 @@ std::string toHMSString(int seconds) {
     int m = (seconds % 3600) / 60;
     int s = seconds % 60;
     char buf[48];
-    if (std::llabs(static_cast<long long>(seconds)) >= 3600) std::snprintf(buf, sizeof buf, "%dh:%02dm:%02ds", h, m, s);
-    else if (std::abs(seconds % 3600) >= 60) std::snprintf(buf, sizeof buf, "%dm:%02ds", m, s);
-    else std::snprintf(buf, sizeof buf, "%ds", s);
+    if (std::llabs(static_cast<long long>(seconds)) >= 3600)
+        std::snprintf(buf, sizeof buf, "%dh:%02dm:%02ds", h, m, s);
+    else if (std::abs(seconds % 3600) >= 60)
+        std::snprintf(buf, sizeof buf, "%dm:%02ds", m, s);
+    else
+        std::snprintf(buf, sizeof buf, "%ds", s);
     return buf;
 }

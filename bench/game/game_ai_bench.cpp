@@ -31,7 +31,8 @@ void BM_RandomSelfPlayGame(benchmark::State& state) {
         GameAI::TestGame(g.get());
         benchmark::DoNotOptimize(g->getRank(0));
     }
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RandomSelfPlayGame)->Arg(Solo11)->Arg(Solo1111)->ArgName("type");
 

@@ -85,14 +85,18 @@ bool DesktopPlatformBridge::adCall(const std::string& method) {
 
 bool DesktopPlatformBridge::appUtilCall(const std::string& method, const std::vector<std::string>& args) {
     if (method == "OpenURL" && args.size() == 1) {
-        if (isOpenableUrl(args[0])) open(args[0]);
-        else QV_LOGW("OpenURL refused: not an http(s) link");
+        if (isOpenableUrl(args[0]))
+            open(args[0]);
+        else
+            QV_LOGW("OpenURL refused: not an http(s) link");
         return true;
     }
     if (method == "SendMail" && args.size() == 4) {
         std::string link = mailtoLink(args[0], args[1], args[2], args[3]);
-        if (!link.empty()) open(link);
-        else QV_LOGW("SendMail refused: bad address");
+        if (!link.empty())
+            open(link);
+        else
+            QV_LOGW("SendMail refused: bad address");
         return true;
     }
     return false;

@@ -59,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(g.getPlayer(0)->getPlayerType() == 1);
         for (int s = 0; s < 4; ++s) {
             const GOPlayer& p = *g.getPlayer(s);
-            check(p.getPlayerType() >= 1 && p.getPlayerType() <= 3 && p.getAILevel() >= 0 && p.getAILevel() <= 2);
-            check(p.getCharacterType() >= 0 && p.getCharacterType() <= 5 && p.getMalType() >= 0 && p.getMalType() <= 4);
+            check(p.getPlayerType() >= 1 && p.getPlayerType() <= 3 && p.getAILevel() >= 0 &&
+                  p.getAILevel() <= 2);
+            check(p.getCharacterType() >= 0 && p.getCharacterType() <= 5 && p.getMalType() >= 0 &&
+                  p.getMalType() <= 4);
             check(g.getRank(s) >= -1 && g.getRank(s) <= 3);
         }
     }

@@ -1,5 +1,3 @@
-#include "Game/GameAI.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +7,7 @@
 
 #include "Game/AIData.h"
 #include "Game/Game.h"
+#include "Game/GameAI.h"
 #include "LogCapture.h"
 
 namespace {
@@ -20,7 +19,8 @@ struct Cand {
 
 std::vector<Cand> candidates(const AIData& d) {
     std::vector<Cand> out;
-    for (int i = 0; i < d.getCount(); ++i) out.push_back({d.getFromRoute(i), d.getToRoute(i), d.getYutType(i)});
+    for (int i = 0; i < d.getCount(); ++i)
+        out.push_back({d.getFromRoute(i), d.getToRoute(i), d.getYutType(i)});
     return out;
 }
 
@@ -104,8 +104,8 @@ TEST(AIData, CandidatesCoverTheCasesThatMoveNothingOrRepeat) {
         for (int t : c.throws) ++counts[t];
         AIData d;
         d.genCandiData(c.routes, counts);
-        EXPECT_EQ(candidates(d), c.want) << c.routes[0] << "," << c.routes[1] << "," << c.routes[2] << ","
-                                         << c.routes[3];
+        EXPECT_EQ(candidates(d), c.want)
+            << c.routes[0] << "," << c.routes[1] << "," << c.routes[2] << "," << c.routes[3];
     }
 }
 

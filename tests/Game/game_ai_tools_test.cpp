@@ -85,8 +85,8 @@ TEST(SelfPlay, MatchLogsWinsThatAddUpToTheGames) {
     EXPECT_EQ(progressCalls, 10);
     ASSERT_GE(log.lines.size(), 2u);
     EXPECT_EQ(log.lines.front(), "TestMatch Times-10, AI0-2, AI1-0");
-    EXPECT_EQ(log.lines.back(), "TestMatch Result AI0-" + std::to_string(wins[0]) + ", AI1-" +
-                                    std::to_string(wins[1]));
+    EXPECT_EQ(log.lines.back(),
+              "TestMatch Result AI0-" + std::to_string(wins[0]) + ", AI1-" + std::to_string(wins[1]));
 }
 
 TEST(SelfPlay, DeadPosRunLogsItsArgumentsThenAFileLine) {

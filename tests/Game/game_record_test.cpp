@@ -29,15 +29,16 @@ AEL::intrusive_ptr<Game> played(int type) {
 
 TEST(GameRecord, WritesRanksScoresPrizesThenFourSeatsInOrder) {
     auto g = played(Solo111);
-    EXPECT_EQ(AEL::toString(g->writeToXml()),
-              "<Game ranks_0=\"2\" scores_0=\"-15\" prizes_0=\"40\" ranks_1=\"3\" scores_1=\"-5\" prizes_1=\"-7\" "
-              "ranks_2=\"0\" scores_2=\"5\" prizes_2=\"-5\" ranks_3=\"1\" scores_3=\"15\" prizes_3=\"-10\">"
-              "<GOPlayer name=\"철수\" playerType=\"2\" aiLevel=\"0\" characterType=\"3\" malType=\"1\"/>"
-              "<GOPlayer name=\"Anna\" playerType=\"2\" aiLevel=\"1\" characterType=\"2\" malType=\"2\"/>"
-              "<GOPlayer name=\"영희 &amp; &quot;Bo&quot;\" playerType=\"2\" aiLevel=\"2\" characterType=\"1\" "
-              "malType=\"3\"/>"
-              "<GOPlayer name=\"&lt;Dee&gt;\" playerType=\"3\" aiLevel=\"0\" characterType=\"0\" malType=\"0\"/>"
-              "</Game>");
+    EXPECT_EQ(
+        AEL::toString(g->writeToXml()),
+        "<Game ranks_0=\"2\" scores_0=\"-15\" prizes_0=\"40\" ranks_1=\"3\" scores_1=\"-5\" prizes_1=\"-7\" "
+        "ranks_2=\"0\" scores_2=\"5\" prizes_2=\"-5\" ranks_3=\"1\" scores_3=\"15\" prizes_3=\"-10\">"
+        "<GOPlayer name=\"철수\" playerType=\"2\" aiLevel=\"0\" characterType=\"3\" malType=\"1\"/>"
+        "<GOPlayer name=\"Anna\" playerType=\"2\" aiLevel=\"1\" characterType=\"2\" malType=\"2\"/>"
+        "<GOPlayer name=\"영희 &amp; &quot;Bo&quot;\" playerType=\"2\" aiLevel=\"2\" characterType=\"1\" "
+        "malType=\"3\"/>"
+        "<GOPlayer name=\"&lt;Dee&gt;\" playerType=\"3\" aiLevel=\"0\" characterType=\"0\" malType=\"0\"/>"
+        "</Game>");
 }
 
 TEST(GameRecord, RoundTripsThroughTextIntoASecondGame) {

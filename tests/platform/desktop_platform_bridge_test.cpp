@@ -1,5 +1,3 @@
-#include "engine/platform/DesktopPlatformBridge.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,7 @@
 #include <thread>
 
 #include "TempDir.h"
+#include "engine/platform/DesktopPlatformBridge.h"
 
 namespace {
 

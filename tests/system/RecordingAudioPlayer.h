@@ -12,13 +12,15 @@ struct RecordingAudioPlayer : qv::AudioPlayer {
     explicit RecordingAudioPlayer(std::vector<std::string>* log) : calls(log) {}
     void preloadEffect(const std::string& p) override { note("preloadEffect " + p); }
     void preloadMusic(const std::string& p) override { note("preloadMusic " + p); }
-    void playMusic(const std::string& p, bool loop) override { note("playMusic " + p + (loop ? " loop" : "")); }
+    void playMusic(const std::string& p, bool loop) override {
+        note("playMusic " + p + (loop ? " loop" : ""));
+    }
     void stopMusic(bool release) override { note(release ? "stopMusic release" : "stopMusic"); }
     void pauseMusic() override { note("pauseMusic"); }
     void resumeMusic() override { note("resumeMusic"); }
     unsigned playEffect(const std::string& p, bool loop, float pitch, float pan, float gain) override {
-        note("playEffect " + p + (loop ? " loop" : "") + " " + std::to_string(pitch) + " " + std::to_string(pan) +
-             " " + std::to_string(gain));
+        note("playEffect " + p + (loop ? " loop" : "") + " " + std::to_string(pitch) + " " +
+             std::to_string(pan) + " " + std::to_string(gain));
         return 1;
     }
     void stopAllEffects() override { note("stopAllEffects"); }

@@ -1,7 +1,6 @@
-#include "system/ConfigSystem.h"
-
 #include "ServiceFixture.h"
 #include "system/BaseSystem.h"
+#include "system/ConfigSystem.h"
 
 namespace {
 

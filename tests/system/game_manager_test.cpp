@@ -1,9 +1,8 @@
-#include "system/GameManager.h"
-
 #include "Game/GameAI.h"
-#include "ael/AEXml.h"
 #include "ServiceFixture.h"
+#include "ael/AEXml.h"
 #include "system/BaseSystem.h"
+#include "system/GameManager.h"
 #include "tests/Game/LogCapture.h"
 
 namespace {
@@ -72,9 +71,9 @@ TEST_F(GameManagerTest, FinishedGameIsSavedWithItsScores) {
 }
 
 TEST_F(GameManagerTest, EnableNackReadsFlagTextsAndDefaultsToOn) {
-    const std::pair<const char*, bool> cases[] = {{"enableNack=\"False\"", false}, {"enableNack=\"false\"", false},
-                                                  {"enableNack=\"no\"", true},     {"enableNack=\"True\"", true},
-                                                  {"enableNack=\"\"", true},       {"", true}};
+    const std::pair<const char*, bool> cases[] = {
+        {"enableNack=\"False\"", false}, {"enableNack=\"false\"", false}, {"enableNack=\"no\"", true},
+        {"enableNack=\"True\"", true},   {"enableNack=\"\"", true},       {"", true}};
     for (auto [attr, on] : cases) {
         writeSaved("game.cfg", std::string("<GameConfig ") + attr + "/>");
         launch();
@@ -127,7 +126,8 @@ TEST_F(GameManagerTest, DamagedSaveFileStartsWithDefaultsAndTheNextSaveIsGood) {
     manager().startGame();
     const std::string good = readSaved("game.cfg");
     ASSERT_NE(good.find("scores_1=\"42\""), std::string::npos);
-    for (const auto& [what, bytes] : damaged(good, "<config enableNack=\"false\"><Game scores_1=\"7\"/></config>")) {
+    for (const auto& [what, bytes] :
+         damaged(good, "<config enableNack=\"false\"><Game scores_1=\"7\"/></config>")) {
         writeSaved("game.cfg", bytes);
         launch();
         EXPECT_TRUE(manager().isEnableNack()) << what;

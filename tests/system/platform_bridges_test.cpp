@@ -29,7 +29,9 @@ struct RecordingBridge : qv::PlatformBridge {
 
 class PlatformBridges : public ::testing::Test {
 protected:
-    void install(bool knowsAll) { qv::PlatformBridge::install(std::make_unique<RecordingBridge>(&calls, knowsAll)); }
+    void install(bool knowsAll) {
+        qv::PlatformBridge::install(std::make_unique<RecordingBridge>(&calls, knowsAll));
+    }
     void TearDown() override {
         qv::PlatformBridge::install(nullptr);
         qv::MainThreadQueue::inst().clear();
@@ -48,8 +50,9 @@ TEST_F(PlatformBridges, AdvertisingCallsNameTheirPlatformMethods) {
     ADManager::ShowInterstitialAD();
     ADManager::ADFunc("Other");
     const std::string c = "com/ferngate/AD/ADManager.";
-    EXPECT_EQ(calls, (std::vector<std::string>{c + "ShowBannerAD", c + "HideBannerAD", c + "LoadInterstitialAD",
-                                               c + "ShowInterstitialAD", c + "Other"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{c + "ShowBannerAD", c + "HideBannerAD", c + "LoadInterstitialAD",
+                                        c + "ShowInterstitialAD", c + "Other"}));
     EXPECT_TRUE(ADManager::IsADOn());
 }
 
@@ -69,7 +72,8 @@ TEST_F(PlatformBridges, ClosedAdvertisementIsAnnouncedOnTheFrameThreadHalfASecon
     frame.update();
     std::vector<std::thread::id> deliveredOn;
     EventSystem::Helper helper;
-    helper.add(ADManager::kEventDoneInterstitial, [&](int) { deliveredOn.push_back(std::this_thread::get_id()); });
+    helper.add(ADManager::kEventDoneInterstitial,
+               [&](int) { deliveredOn.push_back(std::this_thread::get_id()); });
 
     std::thread platform([] { qv::PlatformBridge::notifyInterstitialClosed(); });
     platform.join();

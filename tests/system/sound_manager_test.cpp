@@ -1,9 +1,8 @@
-#include "system/SoundManager.h"
-
 #include "RecordingAudioPlayer.h"
 #include "ServiceFixture.h"
 #include "system/BaseSystem.h"
 #include "system/ConfigSystem.h"
+#include "system/SoundManager.h"
 
 namespace {
 
@@ -40,8 +39,9 @@ TEST_F(SoundManagerTest, FirstLaunchHasBothSwitchesOnAndPreloadsEveryEffect) {
 }
 
 TEST_F(SoundManagerTest, SwitchesReadFlagTextsAndDefaultToOn) {
-    const std::pair<const char*, bool> cases[] = {
-        {"false", false}, {"False", false}, {"true", true}, {"True", true}, {"no", true}, {"0", true}, {"", true}};
+    const std::pair<const char*, bool> cases[] = {{"false", false}, {"False", false}, {"true", true},
+                                                  {"True", true},   {"no", true},     {"0", true},
+                                                  {"", true}};
     for (auto [text, on] : cases) {
         launch(std::string("<config BGM=\"") + text + "\" SFX=\"" + text + "\"/>");
         EXPECT_EQ(sound().isBGMOn(), on) << text;

@@ -40,9 +40,10 @@ TEST_F(StartupTest, ServicesStartInOrderAndTheScreenStepsRunBetween) {
 
     auto& basic = AEL::BaseSystem<BasicSystem>::inst();
     basic.initializeFirst(screen);
-    EXPECT_EQ(initLines(log), (std::vector<std::string>{"InitSystem...EventSystem", "InitSystem...ConfigSystem",
-                                                        "InitSystem...ScaleManager", "InitSystem...TextureManager",
-                                                        "InitSystem...StringBag"}));
+    EXPECT_EQ(initLines(log),
+              (std::vector<std::string>{"InitSystem...EventSystem", "InitSystem...ConfigSystem",
+                                        "InitSystem...ScaleManager", "InitSystem...TextureManager",
+                                        "InitSystem...StringBag"}));
     EXPECT_EQ(steps, (std::vector<std::string>{"click hook", "scale after InitSystem...ConfigSystem",
                                                "texture after InitSystem...ScaleManager", "label 87,19,0"}));
     ASSERT_TRUE(toText);

@@ -1,14 +1,14 @@
-#include "system/TimeUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <regex>
 
+#include "system/TimeUtil.h"
+
 TEST(TimeUtil, DurationsShowOnlyTheUnitsTheyReach) {
     const std::pair<int, const char*> cases[] = {
-        {3725, "1h:02m:05s"}, {125, "2m:05s"}, {59, "59s"}, {0, "0s"}, {3600, "1h:00m:00s"},
-        {60, "1m:00s"},       {-125, "-2m:-5s"}, {-3725, "-1h:-2m:-5s"},
+        {3725, "1h:02m:05s"}, {125, "2m:05s"}, {59, "59s"},       {0, "0s"},
+        {3600, "1h:00m:00s"}, {60, "1m:00s"},  {-125, "-2m:-5s"}, {-3725, "-1h:-2m:-5s"},
     };
     for (auto [seconds, text] : cases) EXPECT_EQ(toHMSString(seconds), text) << seconds;
 }

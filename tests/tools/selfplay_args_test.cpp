@@ -1,8 +1,8 @@
-#include "SelfPlayArgs.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include "SelfPlayArgs.h"
 
 namespace {
 

@@ -34,7 +34,9 @@ bool fail(SelfPlayArgs& a, const std::string& why) {
 
 bool parseCommand(SelfPlayArgs& a, const std::vector<std::string>& w) {
     const std::string& name = w[0];
-    auto need = [&](size_t n) { return w.size() == n + 1 ? true : fail(a, name + " takes " + std::to_string(n) + " arguments"); };
+    auto need = [&](size_t n) {
+        return w.size() == n + 1 ? true : fail(a, name + " takes " + std::to_string(n) + " arguments");
+    };
     constexpr long kMaxCount = 100000000;
     if (name == "match") {
         if (!need(3)) return false;

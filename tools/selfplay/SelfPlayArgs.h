@@ -9,15 +9,15 @@ struct SelfPlayArgs {
     enum class Command { None, Match, DeadPos, Throws };
 
     Command command = Command::None;
-    int count = 0;          // games, or throws
-    int levels[2] = {};     // match: seat 0, seat 1
-    int gameType = 0;       // deadpos
-    int level = 0;          // deadpos
-    bool nack = false;      // throws
+    int count = 0;       // games, or throws
+    int levels[2] = {};  // match: seat 0, seat 1
+    int gameType = 0;    // deadpos
+    int level = 0;       // deadpos
+    bool nack = false;   // throws
     bool seeded = false;
     unsigned seed = 0;
-    bool quiet = false;     // no progress line
-    std::string error;      // set when the command line is not accepted
+    bool quiet = false;  // no progress line
+    std::string error;   // set when the command line is not accepted
 };
 
 // args without the program name.

@@ -26,7 +26,8 @@ namespace {
 // At most about one line a second, overwritten in place.
 class ProgressLine {
 public:
-    ProgressLine(const char* what, bool on) : m_what(what), m_on(on), m_start(Clock::now()), m_last(m_start) {}
+    ProgressLine(const char* what, bool on)
+        : m_what(what), m_on(on), m_start(Clock::now()), m_last(m_start) {}
     void operator()(int done, int total) {
         if (!m_on) return;
         auto now = Clock::now();
@@ -75,11 +76,13 @@ int main(int argc, char** argv) {
             const auto start = std::chrono::steady_clock::now();
             if (report) std::fprintf(stderr, "throws %d, Nack %s...\n", args.count, args.nack ? "on" : "off");
             TestThrowYut(args.count, args.nack);
-            const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double secs =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (report) std::fprintf(stderr, "throws done in %.1f s\n", secs);
             break;
         }
-        case SelfPlayArgs::Command::None: break;
+        case SelfPlayArgs::Command::None:
+            break;
     }
     return 0;
 }
