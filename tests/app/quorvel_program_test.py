@@ -2,7 +2,10 @@
 when Xvfb and xdotool are there, in a real window driven by xdotool.
 
 usage: quorvel_program_test.py QUORVEL CASE   (CASE: headless | errors | window)
-Exit 0 passes, 77 skips (CTest SKIP_RETURN_CODE), anything else fails."""
+Exit 0 passes, 77 skips (CTest SKIP_RETURN_CODE), anything else fails.
+
+Index: helpers (letterbox arithmetic, colours, running) · headless ·
+errors · window (Xvfb, xdotool, F12 screenshots as barriers)"""
 
 import os
 import shutil

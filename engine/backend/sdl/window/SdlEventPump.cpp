@@ -1,5 +1,8 @@
 #include "engine/backend/sdl/window/SdlEventPump.h"
 
+// Index: key codes · set-up (sensor, window size, text input) · event
+//        switch · mouse · fingers · keyboard · window changes
+
 #include <SDL.h>
 
 #include "engine/platform/Log.h"
