@@ -172,13 +172,13 @@ def case_window():
         time.sleep(0.5)
         shots = []
 
-        def shot():
+        def shot(rows=300):
             """F12, then wait for the file. Input reaches the program in order
             and the shot is taken after the frame that handled what came
             before it, so a shot also marks that earlier input as done."""
             xdotool("key", "--window", wid, "F12")
             shots.append(wait_for_files(d, len(shots) + 1)[len(shots)])
-            return read_png(shots[-1], 300)
+            return read_png(shots[-1], rows)
 
         px = token_pixel(640, 960, 600, 720)
         _, _, a = shot()
@@ -188,6 +188,20 @@ def case_window():
         check((w, h) == (600, 720), f"window screenshot {w}x{h}")
         check(is_red(mean_color(a, *px, r=3)), f"token red before the click: {mean_color(a, *px, r=3)}")
         check(is_blue(mean_color(b, *px, r=3)), f"token blue after the click: {mean_color(b, *px, r=3)}")
+        # Resized to 480 × 960 the picture is letterboxed above and below
+        # (scale 0.75, 120 pixels of bar on top); the same button is now at
+        # window (240, 652) and the token turns green.
+        xdotool("windowsize", wid, 480, 960)
+        time.sleep(0.5)
+        shot()
+        xdotool("mousemove", "--window", wid, 240, 652, "click", 1)
+        w, h, e = shot(450)
+        tall = token_pixel(640, 960, 480, 960)
+        check((w, h) == (480, 960), f"resized screenshot {w}x{h}")
+        check(is_green(mean_color(e, *tall, r=3)), f"token green after resize + click: {mean_color(e, *tall, r=3)}")
+        xdotool("windowsize", wid, 600, 720)
+        time.sleep(0.5)
+        shot()
         # "Show a message" (design y 160 → window y 600) opens the engine-drawn
         # box over the token; Return presses its OK.
         xdotool("mousemove", "--window", wid, 300, 600, "click", 1)
