@@ -255,6 +255,7 @@ void DemoScene::onShake() {
     spin->setTag(8);
     m_token->runAction(spin);
     setStatus("Shaken! (" + std::to_string(m_shakes) + ")");
+    QV_LOGI("Demo: shake %d", m_shakes);
 }
 
 }  // namespace qv

@@ -87,10 +87,14 @@ key back
 wait 2
 tap dialog/btCancel
 wait 2
+shake
+wait 12
 quit
 """
     p = run(["--headless", "--fast", "--seed", "7", "--data-dir", d], script, env)
     check(p.returncode == 0, f"headless run exit {p.returncode}: {p.stderr}")
+    check("Demo: name entered: 민준" in p.stderr, f"typed name: {p.stderr}")
+    check("Demo: shake 1" in p.stderr and "Demo: shake 2" not in p.stderr, f"one shake: {p.stderr}")
     w, h, before = read_png(f"{d}/before.png", 400)
     check((w, h) == (640, 960), f"screenshot size {w}x{h}")
     _, _, after = read_png(f"{d}/after.png", 400)
