@@ -111,6 +111,18 @@ quit
     w, h, small = read_png(f"{d}/small.png", 300)
     check((w, h) == (600, 720), f"small size {w}x{h}")
     check(is_blue(mean_color(small, *token_pixel(640, 960, 600, 720), r=3)), "small surface: token blue")
+    # SIGTERM ends a headless run as closing the window would.
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+        f.write("wait 3600000\n")
+    game = subprocess.Popen([QUORVEL, "--headless", "--script", f.name], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    game.stderr.readline()  # the audio line: launched, the handler is in place
+    game.terminate()
+    try:
+        game.communicate(timeout=20)
+    finally:
+        os.unlink(f.name)
+    check(game.returncode == 0, f"exit {game.returncode} after SIGTERM")
     shutil.rmtree(d)
 
 

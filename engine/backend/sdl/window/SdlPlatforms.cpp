@@ -37,16 +37,19 @@ private:
 class HeadlessPlatform : public ShellPlatform {
 public:
     HeadlessPlatform(std::unique_ptr<Renderer> surface, Size design)
-        : m_surface(std::move(surface)), m_box(*m_surface, design) {}
+        : m_surface(std::move(surface)), m_box(*m_surface, design), m_pump(nullptr, design) {}
     Renderer& renderer() override { return m_box; }
-    void pumpEvents(ShellInput&, long long) override {}
-    void waitEvents(ShellInput&, long long, int timeoutMs) override { SDL_Delay(static_cast<Uint32>(timeoutMs)); }
+    // No window sends input, but SDL turns SIGINT and SIGTERM into a quit
+    // event, which ends the run as closing a window would.
+    void pumpEvents(ShellInput& in, long long nowMs) override { m_pump.pump(in, nowMs); }
+    void waitEvents(ShellInput& in, long long nowMs, int timeoutMs) override { m_pump.wait(in, nowMs, timeoutMs); }
     void setTextInput(bool, const Rect&) override {}
 
 private:
     SdlServices m_services;
     std::unique_ptr<Renderer> m_surface;
     LetterboxRenderer m_box;
+    SdlEventPump m_pump;
 };
 
 class WindowPlatform : public ShellPlatform {
@@ -110,6 +113,7 @@ void WindowPlatform::followResize() {
 }  // namespace
 
 std::unique_ptr<ShellPlatform> createHeadlessPlatform(const PlatformSpec& spec, std::string& error) {
+    SDL_InitSubSystem(SDL_INIT_EVENTS);  // for the quit event of a signal
     std::unique_ptr<Renderer> surface = createOffscreenRenderer(spec.size);
     if (!surface) {
         error = std::string("cannot make the offscreen renderer: ") + SDL_GetError();
