@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "NodeInSceneFixture.h"
 #include "engine/backend/driver/EngineDriver.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -22,18 +23,7 @@ using namespace qv;
 
 namespace {
 
-class Actions : public testing::Test {
-protected:
-    void SetUp() override {
-        scene = Scene::create();
-        node = Node::create();
-        scene->addChild(node);
-        drv.runScene(scene);
-    }
-    EngineDriver drv;
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class Actions : public NodeInSceneFixture {};
 
 }  // namespace
 

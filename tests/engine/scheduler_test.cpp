@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "NodeInSceneFixture.h"
 #include "engine/backend/driver/EngineDriver.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -12,18 +13,7 @@
 using namespace qv;
 
 namespace {
-class Scheduling : public testing::Test {
-protected:
-    void SetUp() override {
-        scene = Scene::create();
-        node = Node::create();
-        scene->addChild(node);
-        drv.runScene(scene);
-    }
-    EngineDriver drv;
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class Scheduling : public NodeInSceneFixture {};
 }  // namespace
 
 TEST_F(Scheduling, PerFrameCallbackGetsTheFrameDeltaUntilUnscheduled) {
