@@ -70,12 +70,12 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    qv::PlatformSpec spec;
-    spec.title = "Quorvel";
-    spec.size = qv::Size(static_cast<float>(o.width), static_cast<float>(o.height));
-    spec.design = qv::Director::inst().getVisibleSize();
+    qv::PlatformSpec want;
+    want.title = "Quorvel";
+    want.size = qv::Size(static_cast<float>(o.width), static_cast<float>(o.height));
+    want.design = qv::Director::inst().getVisibleSize();
     std::unique_ptr<qv::ShellPlatform> platform =
-        o.headless ? qv::createHeadlessPlatform(spec, error) : qv::createWindowPlatform(spec, error);
+        o.headless ? qv::createHeadlessPlatform(want, error) : qv::createWindowPlatform(want, error);
     if (!platform) {
         std::fprintf(stderr, "quorvel: %s%s\n", error.c_str(), o.headless ? "" : " (try --headless)");
         return qv::ShellRunner::kExitLaunchFailed;

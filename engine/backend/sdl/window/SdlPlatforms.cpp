@@ -112,17 +112,17 @@ void WindowPlatform::followResize() {
 
 }  // namespace
 
-std::unique_ptr<ShellPlatform> createHeadlessPlatform(const PlatformSpec& spec, std::string& error) {
+std::unique_ptr<ShellPlatform> createHeadlessPlatform(const PlatformSpec& want, std::string& error) {
     SDL_InitSubSystem(SDL_INIT_EVENTS);  // for the quit event of a signal
-    std::unique_ptr<Renderer> surface = createOffscreenRenderer(spec.size);
+    std::unique_ptr<Renderer> surface = createOffscreenRenderer(want.size);
     if (!surface) {
         error = std::string("cannot make the offscreen renderer: ") + SDL_GetError();
         return nullptr;
     }
-    return std::make_unique<HeadlessPlatform>(std::move(surface), spec.design);
+    return std::make_unique<HeadlessPlatform>(std::move(surface), want.design);
 }
 
-std::unique_ptr<ShellPlatform> createWindowPlatform(const PlatformSpec& spec, std::string& error) {
+std::unique_ptr<ShellPlatform> createWindowPlatform(const PlatformSpec& want, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -137,8 +137,8 @@ std::unique_ptr<ShellPlatform> createWindowPlatform(const PlatformSpec& spec, st
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-    SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(spec.size.width), static_cast<int>(spec.size.height),
+    SDL_Window* window = SDL_CreateWindow(want.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(want.size.width), static_cast<int>(want.size.height),
                                           SDL_WINDOW_RESIZABLE);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -151,7 +151,7 @@ std::unique_ptr<ShellPlatform> createWindowPlatform(const PlatformSpec& spec, st
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, 160, 240);
-    return std::make_unique<WindowPlatform>(window, std::move(r), spec.design);
+    return std::make_unique<WindowPlatform>(window, std::move(r), want.design);
 }
 
 }  // namespace qv

@@ -20,7 +20,7 @@ struct PlatformSpec {
 };
 
 // Null with a reason in error when no window opens (no display).
-std::unique_ptr<ShellPlatform> createWindowPlatform(const PlatformSpec& spec, std::string& error);
-std::unique_ptr<ShellPlatform> createHeadlessPlatform(const PlatformSpec& spec, std::string& error);
+std::unique_ptr<ShellPlatform> createWindowPlatform(const PlatformSpec& want, std::string& error);
+std::unique_ptr<ShellPlatform> createHeadlessPlatform(const PlatformSpec& want, std::string& error);
 
 }  // namespace qv
