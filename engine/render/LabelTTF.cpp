@@ -34,26 +34,31 @@ void LabelTTF::setString(const std::string& text) {
 }
 
 void LabelTTF::setFontName(const std::string& file) {
+    if (m_style.fontFile == file) return;
     m_style.fontFile = file;
     refresh();
 }
 
 void LabelTTF::setFontSize(float size) {
+    if (m_style.fontSize == size) return;
     m_style.fontSize = size;
     refresh();
 }
 
 void LabelTTF::setDimensions(const Size& d) {
+    if (m_style.dimensions == d) return;
     m_style.dimensions = d;
     refresh();
 }
 
 void LabelTTF::setHorizontalAlignment(TextHAlign a) {
+    if (m_style.hAlign == a) return;
     m_style.hAlign = a;
     refresh();
 }
 
 void LabelTTF::setVerticalAlignment(TextVAlign a) {
+    if (m_style.vAlign == a) return;
     m_style.vAlign = a;
     refresh();
 }
