@@ -1,6 +1,7 @@
 #include "uikit/EditBox.h"
 
-#include <set>
+#include <cstdint>
+#include <map>
 
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlatformBridge.h"
@@ -22,12 +23,18 @@ EditBox::ResultCallback& pending() {
     return s_pending;
 }
 
-// Boxes alive now, so that an answer arriving after its box is gone is
-// dropped instead of reaching freed memory. Never destroyed: boxes may still
+// Boxes alive now, each with a serial number of its own, so that an answer
+// arriving after its box is gone is dropped instead of reaching freed memory
+// or a later box made at the same address. Never destroyed: boxes may still
 // be released while the process exits.
-std::set<const EditBox*>& liveBoxes() {
-    static auto* s_live = new std::set<const EditBox*>;
+std::map<const EditBox*, uint64_t>& liveBoxes() {
+    static auto* s_live = new std::map<const EditBox*, uint64_t>;
     return *s_live;
+}
+
+bool isLive(const EditBox* box, uint64_t serial) {
+    auto it = liveBoxes().find(box);
+    return it != liveBoxes().end() && it->second == serial;
 }
 
 }  // namespace
@@ -42,7 +49,8 @@ EditBox* EditBox::create() {
 EditBox::~EditBox() { liveBoxes().erase(this); }
 
 bool EditBox::init() {
-    liveBoxes().insert(this);
+    static uint64_t s_serial = 0;
+    liveBoxes()[this] = ++s_serial;
     m_gap = 0;
     loadFromFile(this, "ui/common/editbox.xml");
     onTextChanged = [](const std::string&) {};
@@ -54,8 +62,9 @@ bool EditBox::init() {
 
 void EditBox::onTouched() {
     const EditBox* self = this;
-    ShowMessageBox(m_title, getString(), [self](int result, const std::string& text) {
-        if (result != 0 || !liveBoxes().count(self)) return;
+    const uint64_t serial = liveBoxes()[this];
+    ShowMessageBox(m_title, getString(), [self, serial](int result, const std::string& text) {
+        if (result != 0 || !isLive(self, serial)) return;
         auto* box = const_cast<EditBox*>(self);
         box->setString(text);
         if (box->onTextChanged) box->onTextChanged(text);

@@ -204,9 +204,15 @@ TEST_F(EditBoxes, AnAnswerForABoxThatIsGoneIsDropped) {
     ASSERT_TRUE(drv.tapNode("eb/menu/bt"));
     b->removeFromParent();
     drv.step();
+    // A box made later, most likely where the old one lived, must not take
+    // the old box's answer.
+    EditBox* other = box();
+    int changes = 0;
+    other->onTextChanged = [&](const std::string&) { ++changes; };
     presenter.onText(0, "abc");
     drv.step();
-    SUCCEED();
+    EXPECT_EQ(other->getString(), "old");
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(EditBoxes, SetEnableHidesTheBackgroundAndTheTouchArea) {
