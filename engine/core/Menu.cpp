@@ -56,7 +56,7 @@ bool Menu::touchBegan(const Touch& t) {
 
 void Menu::touchMoved(const Touch& t) {
     MenuItem* now = itemForTouch(t.location);
-    if (now == m_selected) return;
+    if (now == m_selected.get()) return;
     if (m_selected) m_selected->unselected();
     m_selected = now;
     if (m_selected) m_selected->selected();
@@ -65,8 +65,8 @@ void Menu::touchMoved(const Touch& t) {
 void Menu::touchEnded(const Touch& t) {
     m_tracking = false;
     MenuItem* now = itemForTouch(t.location);
-    if (m_selected && m_selected != now) m_selected->unselected();
-    m_selected = nullptr;
+    if (m_selected && m_selected.get() != now) m_selected->unselected();
+    m_selected = {};
     if (!now) return;
     RefPtr<MenuItem> hold(now);
     now->unselected();
@@ -76,7 +76,7 @@ void Menu::touchEnded(const Touch& t) {
 void Menu::touchCancelled(const Touch&) {
     m_tracking = false;
     if (m_selected) m_selected->unselected();
-    m_selected = nullptr;
+    m_selected = {};
 }
 
 void Menu::onExit() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Node.h"
+#include "engine/core/RefPtr.h"
 
 namespace qv {
 
@@ -35,7 +36,7 @@ private:
     bool shownOnScreen() const;
 
     bool m_enabled = true;
-    MenuItem* m_selected = nullptr;  // a child while a touch is on it
+    RefPtr<MenuItem> m_selected;  // the item under the touch; held, as it may be removed meanwhile
     bool m_tracking = false;
 };
 

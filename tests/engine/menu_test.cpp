@@ -110,6 +110,25 @@ TEST_F(MenuTouches, ItemCallbackMayRemoveTheItemAndTheMenu) {
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
+TEST_F(MenuTouches, ItemRemovedWhileTouchedIsForgottenByTheMenu) {
+    drv.touchDown({200, 300});
+    drv.step();
+    ASSERT_TRUE(item->isSelected());
+    item->removeFromParent();
+    drv.step();  // the item is destroyed here
+    Node* look = Node::create();
+    look->setContentSize({100, 50});
+    MenuItemSprite* next = MenuItemSprite::create(look, nullptr, nullptr, [this](MenuItem*) { ++activations; });
+    next->setPosition({400, 300});
+    menu->addChild(next);
+    drv.touchMove({400, 300});
+    drv.step();
+    EXPECT_TRUE(next->isSelected());
+    drv.touchUp({400, 300});
+    drv.step();
+    EXPECT_EQ(activations, 1);
+}
+
 TEST_F(MenuTouches, TopmostMenuTakesTheTouchAndSwallowsIt) {
     Menu* top = Menu::create();
     top->setPosition({0, 0});
