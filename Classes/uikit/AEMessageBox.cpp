@@ -1,22 +1,23 @@
 #include "uikit/AEMessageBox.h"
 
-#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/platform/PlatformDialogs.h"
+#include "uikit/PendingCallback.h"
 
 #ifdef __ANDROID__
 #include <jni.h>
 #endif
 
 namespace {
-AEMessageBox::Callback& pending() {
-    static AEMessageBox::Callback s_pending;
-    return s_pending;
+// Never destroyed: a delivery may still be queued when the process exits.
+PendingCallback<int>& pending() {
+    static auto* s_pending = new PendingCallback<int>;
+    return *s_pending;
 }
 }  // namespace
 
 void AEMessageBox::Show(const std::string& title, const std::string& message, Callback callback) {
-    pending() = std::move(callback);
+    pending().set(std::move(callback));
 #ifdef __ANDROID__
     qv::PlatformBridge::inst().callStatic("com/ferngate/AEL/MessageBox", "ShowMessageBox", {title, message});
 #else
@@ -25,12 +26,11 @@ void AEMessageBox::Show(const std::string& title, const std::string& message, Ca
 }
 
 void AEMessageBox::PostResult(int result) {
-    qv::MainThreadQueue::inst().post([result] { DeliverResult(result); });
+    pending().post(result);
 }
 
 void AEMessageBox::DeliverResult(int result) {
-    const Callback callback = pending();  // the callback may Show again
-    if (callback) callback(result);
+    pending().deliver(result);
 }
 
 #ifdef __ANDROID__

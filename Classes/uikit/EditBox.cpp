@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/platform/PlatformDialogs.h"
 #include "engine/render/LabelTTF.h"
@@ -11,6 +10,7 @@
 #include "uikit/NodeCreator.h"
 #include "uikit/NodeFactory.h"
 #include "uikit/NodeUtil.h"
+#include "uikit/PendingCallback.h"
 
 #ifdef __ANDROID__
 #include <jni.h>
@@ -18,9 +18,10 @@
 
 namespace {
 
-EditBox::ResultCallback& pending() {
-    static EditBox::ResultCallback s_pending;
-    return s_pending;
+// Never destroyed: a delivery may still be queued when the process exits.
+PendingCallback<int, std::string>& pending() {
+    static auto* s_pending = new PendingCallback<int, std::string>;
+    return *s_pending;
 }
 
 // Boxes alive now, each with a serial number of its own, so that an answer
@@ -107,7 +108,7 @@ void EditBox::updateSize() {
 }
 
 void EditBox::ShowMessageBox(const std::string& title, const std::string& text, ResultCallback callback) {
-    pending() = std::move(callback);
+    pending().set(std::move(callback));
 #ifdef __ANDROID__
     qv::PlatformBridge::inst().callStatic("com/ferngate/AEL/EditBox", "ShowMessageBox", {title, text});
 #else
@@ -117,12 +118,11 @@ void EditBox::ShowMessageBox(const std::string& title, const std::string& text, 
 }
 
 void EditBox::PostResult(int result, const std::string& text) {
-    qv::MainThreadQueue::inst().post([result, text] { DeliverResult(result, text); });
+    pending().post(result, text);
 }
 
 void EditBox::DeliverResult(int result, const std::string& text) {
-    const ResultCallback callback = pending();  // the callback may ask again
-    if (callback) callback(result, text);
+    pending().deliver(result, text);
 }
 
 qv::Node* EditBoxFromXml(AEL::AEXml* element) {
