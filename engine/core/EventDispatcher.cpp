@@ -5,6 +5,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
 
 namespace qv {
@@ -102,12 +103,16 @@ void EventDispatcher::dispatch(const InputEvent& ev) {
             for (Entry* e : ordered(Kind::Key)) {
                 if (e->dead) continue;
                 auto& fn = ev.type == T::KeyPressed ? e->key.onPressed : e->key.onReleased;
+                RefPtr<Node> hold(e->owner);  // the handler may remove its own node
                 if (fn) fn(ev.key);
             }
             break;
         case T::Accel:
-            for (Entry* e : ordered(Kind::Accel))
-                if (!e->dead && e->accel.onAcceleration) e->accel.onAcceleration(ev.accel);
+            for (Entry* e : ordered(Kind::Accel)) {
+                if (e->dead || !e->accel.onAcceleration) continue;
+                RefPtr<Node> hold(e->owner);
+                e->accel.onAcceleration(ev.accel);
+            }
             break;
         case T::Text: break;  // routed by the director to the focused text field
     }

@@ -69,6 +69,49 @@ TEST(Input, ListenersOfANodeOutsideTheSceneHearNothingAndGoWithTheNode) {
     EXPECT_EQ(drv.director().getEventDispatcher().listenerCount(), 0u);
 }
 
+// A layer that closes itself from its own key and sensor handlers and then
+// still writes to itself, as a "back closes this popup" handler does.
+struct SelfClosingLayer : Layer {
+    static SelfClosingLayer* create(bool* gone, bool* aliveAfterRemoval) {
+        auto* l = new SelfClosingLayer;
+        l->m_gone = gone;
+        l->m_alive = aliveAfterRemoval;
+        l->autorelease();
+        return l;
+    }
+    ~SelfClosingLayer() override { *m_gone = true; }
+    void onKeyReleased(KeyCode) override { close(); }
+    void onAcceleration(const Acceleration&) override { close(); }
+    void close() {
+        removeFromParent();
+        *m_alive = !*m_gone;
+        setTag(1);
+    }
+    bool* m_gone = nullptr;
+    bool* m_alive = nullptr;
+};
+
+TEST(Input, KeyAndSensorHandlersMayRemoveTheirOwnNode) {
+    for (bool keyboard : {true, false}) {
+        SCOPED_TRACE(keyboard ? "key" : "sensor");
+        EngineDriver drv;
+        Scene* s = Scene::create();
+        bool gone = false, aliveAfterRemoval = false;
+        SelfClosingLayer* l = SelfClosingLayer::create(&gone, &aliveAfterRemoval);
+        l->setKeyboardEnabled(keyboard);
+        l->setAccelerometerEnabled(!keyboard);
+        s->addChild(l);
+        drv.runScene(s);
+        if (keyboard)
+            drv.key(KeyCode::Back);
+        else
+            drv.accelerometer(0, 0, 1);
+        drv.step();
+        EXPECT_TRUE(aliveAfterRemoval);
+        EXPECT_TRUE(gone);
+    }
+}
+
 TEST(TextField, TypedTextGoesToTheAttachedFieldAndBackspaceDeletesAWholeCharacter) {
     EngineDriver drv;
     Scene* s = Scene::create();
