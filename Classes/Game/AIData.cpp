@@ -7,27 +7,6 @@
 #include "Game/YutRule.h"
 #include "engine/platform/Log.h"
 
-namespace {
-
-// getNextMalRoute for every code play produces (0…83) and every throw type:
-// candidate lists are built for every move of every trial game.
-struct NextRouteTable {
-    NextRouteTable() {
-        for (int r = 0; r <= kMalRouteHome; ++r)
-            for (int t = 0; t < YutType::Count; ++t)
-                next[r][t] = static_cast<signed char>(getNextMalRoute(r, t));
-    }
-    int operator()(int route, int type) const {
-        if (route < 0 || route > kMalRouteHome) return getNextMalRoute(route, type);
-        return next[route][type];
-    }
-    signed char next[kMalRouteHome + 1][YutType::Count];
-};
-
-const NextRouteTable kNextRoute;
-
-}  // namespace
-
 void AIData::genCandiData(const int* routes, const int* yutCounts) {
     // Pieces that share a route (a stack, or waiting pieces) give the same
     // move for every throw type, so the repeats are dropped once, keeping
@@ -43,7 +22,7 @@ void AIData::genCandiData(const int* routes, const int* yutCounts) {
     for (int type = 0; type < YutType::Count; ++type) {
         if (yutCounts[type] == 0) continue;
         for (int i = 0; i < distinct; ++i) {
-            const int to = kNextRoute(froms[i], type);
+            const int to = getNextMalRoute(froms[i], type);
             // Nack, a BackDo of a waiting piece, a piece already home.
             if (to == froms[i]) continue;
             m_from[n] = froms[i];
