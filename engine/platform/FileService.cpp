@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace qv {
 
@@ -165,6 +166,14 @@ std::string FileService::writableDir() const {
 }
 
 void FileService::setWritableDir(std::string dir) {
+    // A relative folder is taken from the current folder now: readFile
+    // resolves relative paths through the resource folders, so saved files
+    // under a relative writable folder could be written but never read back.
+    if (!dir.empty() && dir[0] != '/') {
+        std::error_code ec;
+        const std::filesystem::path cwd = std::filesystem::current_path(ec);
+        if (!ec) dir = (cwd / dir).string();
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_writableDir = withSlash(std::move(dir));
 }

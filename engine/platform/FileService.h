@@ -41,7 +41,9 @@ public:
     // $XDG_DATA_HOME/quorvel/, else ~/.local/share/quorvel/; the folder is
     // created (with its parents) when asked for.
     std::string writableDir() const;
-    void setWritableDir(std::string dir);  // "" restores the default
+    // A relative dir is taken from the current folder at the call; ""
+    // restores the default.
+    void setWritableDir(std::string dir);
 
     // "kr", "jp", "cn" or "zz", from LC_ALL, else LANG (ko, ja, zh), unless
     // set. Setting "" restores the environment's answer.

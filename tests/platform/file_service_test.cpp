@@ -91,6 +91,20 @@ TEST_F(FileServiceTest, WritableDirEndsWithSlashAndIsCreated) {
     if (oldXdg.empty()) ::unsetenv("XDG_DATA_HOME"); else ::setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
 }
 
+TEST_F(FileServiceTest, RelativeWritableDirIsReadBackFromWhereItWasWritten) {
+    const std::filesystem::path oldCwd = std::filesystem::current_path();
+    std::filesystem::current_path(a.path);
+    fs().setWritableDir("saves");
+    std::filesystem::current_path(oldCwd);
+
+    const std::string dir = fs().writableDir();
+    EXPECT_EQ(dir, a.path + "saves/");
+    ASSERT_TRUE(fs().writeFileAtomic(dir + "config.cfg", "x"));
+    std::string text;
+    EXPECT_TRUE(fs().readFile(dir + "config.cfg", text));
+    EXPECT_EQ(text, "x");
+}
+
 TEST(FileServiceLanguage, MapsLocaleNamesToLanguageCodes) {
     struct { const char* locale; const char* code; } cases[] = {
         {"ko_KR.UTF-8", "kr"}, {"ja_JP", "jp"}, {"zh_TW.UTF-8", "cn"}, {"en_US.UTF-8", "zz"},
