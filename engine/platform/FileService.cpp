@@ -64,8 +64,10 @@ bool writeAll(int fd, const std::string& data) {
 std::string defaultWritableDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg == '/') return withSlash(xdg) + "quorvel/";
+    // Relative folders are refused, as for XDG_DATA_HOME: readFile takes a
+    // relative path for a resource name.
     const char* home = std::getenv("HOME");
-    if (home && *home) return withSlash(home) + ".local/share/quorvel/";
+    if (home && *home == '/') return withSlash(home) + ".local/share/quorvel/";
     return "/tmp/quorvel/";
 }
 

@@ -38,8 +38,9 @@ public:
     bool writeFileAtomic(const std::string& absPath, const std::string& data);
 
     // The folder for saved files, ending in '/'. Default
-    // $XDG_DATA_HOME/quorvel/, else ~/.local/share/quorvel/; the folder is
-    // created (with its parents) when asked for.
+    // $XDG_DATA_HOME/quorvel/, else $HOME/.local/share/quorvel/ (each only
+    // when absolute), else /tmp/quorvel/; the folder is created (with its
+    // parents) when asked for.
     std::string writableDir() const;
     // A relative dir is taken from the current folder at the call; ""
     // restores the default.

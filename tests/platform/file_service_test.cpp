@@ -105,6 +105,25 @@ TEST_F(FileServiceTest, RelativeWritableDirIsReadBackFromWhereItWasWritten) {
     EXPECT_EQ(text, "x");
 }
 
+TEST_F(FileServiceTest, DefaultWritableDirIsAbsoluteWhateverTheEnvironmentSays) {
+    const char* names[] = {"XDG_DATA_HOME", "HOME"};
+    std::string old[2];
+    bool had[2];
+    for (int i = 0; i < 2; ++i) {
+        const char* v = std::getenv(names[i]);
+        had[i] = v != nullptr;
+        old[i] = v ? v : "";
+    }
+    ::setenv("XDG_DATA_HOME", "rel-xdg", 1);
+    ::setenv("HOME", "rel-home", 1);
+    const std::string dir = fs().writableDir();
+    for (int i = 0; i < 2; ++i) {
+        if (had[i]) ::setenv(names[i], old[i].c_str(), 1); else ::unsetenv(names[i]);
+    }
+    ASSERT_FALSE(dir.empty());
+    EXPECT_EQ(dir[0], '/') << dir;
+}
+
 TEST(FileServiceLanguage, MapsLocaleNamesToLanguageCodes) {
     struct { const char* locale; const char* code; } cases[] = {
         {"ko_KR.UTF-8", "kr"}, {"ja_JP", "jp"}, {"zh_TW.UTF-8", "cn"}, {"en_US.UTF-8", "zz"},
