@@ -49,6 +49,7 @@ TEST(SelfPlayArgs, RefusesBadArgumentsWithAReason) {
         {"throws 10 yes", "Nack must be on or off: yes"},
         {"--seed x match 1 0 0", "--seed must be 0 to 2147483647: x"},
         {"--fast match 1 0 0", "unknown option: --fast"},
+        {"--seed", "--seed needs a number"},
     };
     for (auto [line, why] : cases) {
         auto a = parse(line);

@@ -73,7 +73,11 @@ SelfPlayArgs parseSelfPlayArgs(const std::vector<std::string>& args) {
     for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
         if (args[i] == "--quiet") {
             a.quiet = true;
-        } else if (args[i] == "--seed" && i + 1 < args.size()) {
+        } else if (args[i] == "--seed") {
+            if (i + 1 == args.size()) {
+                fail(a, "--seed needs a number");
+                return a;
+            }
             int seed = 0;
             if (!readInt(args[++i], 0, 2147483647, seed)) {
                 fail(a, "--seed must be 0 to 2147483647: " + args[i]);
