@@ -145,6 +145,11 @@ public:
     int getPrize(int rank) const { return m_prizes[rank]; }
 
 private:
+    // Turn index 0; every seat's pending throws and routes cleared; ranks
+    // (order values) all -1. The start of the order phase, of play and of
+    // a trial game's random order.
+    void clearBoard();
+
     bool m_testPlay = false;
     int m_gameType = Solo11;
     int m_playerCount = 2;

@@ -11,13 +11,8 @@
 #include "Game/Game.h"
 
 void Game::readyForOrder() {
-    m_turnIndex = 0;
-    for (int s = 0; s < kMaxPlayers; ++s) {
-        m_players[s]->clearYutCount();
-        m_players[s]->clearMalRoute();
-        m_turnOrder[s] = s;
-        m_ranks[s] = -1;
-    }
+    for (int s = 0; s < kMaxPlayers; ++s) m_turnOrder[s] = s;
+    clearBoard();
 }
 
 bool Game::nextTurnOrder() {
@@ -94,13 +89,8 @@ int Game::getPlayerTurnOrder(int seat) const {
 }
 
 void Game::readyForTest() {
-    m_turnIndex = 0;
-    for (int s = 0; s < kMaxPlayers; ++s) {
-        m_players[s]->clearYutCount();
-        m_players[s]->clearMalRoute();
-        m_ranks[s] = -1;
-        m_turnOrder[s] = -1;
-    }
+    clearBoard();
+    std::fill(std::begin(m_turnOrder), std::end(m_turnOrder), -1);
     for (int seat = 0; seat < m_playerCount; ++seat) {
         int r = std::rand() % (m_playerCount - seat);
         for (int pos = 0; pos < kMaxPlayers; ++pos) {

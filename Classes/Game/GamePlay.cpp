@@ -3,13 +3,17 @@
 #include "Game/Game.h"
 #include "Game/GameAI.h"
 
-void Game::readyForPlay() {
+void Game::clearBoard() {
     m_turnIndex = 0;
     for (int s = 0; s < kMaxPlayers; ++s) {
         m_players[s]->clearYutCount();
         m_players[s]->clearMalRoute();
         m_ranks[s] = -1;
     }
+}
+
+void Game::readyForPlay() {
+    clearBoard();
     postMessage(kEventStartGame);
 }
 
