@@ -50,6 +50,8 @@ class AENamedObj : public AEObject {
 public:
     AENamedObj() = default;
     explicit AENamedObj(std::string n) : name(std::move(n)) {}
+    // Straight from a span of text: no temporary string to move through.
+    AENamedObj(const char* n, size_t len) : name(n, len) {}
     intrusive_ptr<AEObject> clone() const override;
 
     std::string name;

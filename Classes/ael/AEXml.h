@@ -26,7 +26,7 @@ class AEXmlAttr : public AENamedObj {
 public:
     AEXmlAttr() = default;
     AEXmlAttr(std::string n, std::string v) : AENamedObj(std::move(n)), value(std::move(v)) {}
-    AEXmlAttr(const char* n, size_t nLen, const char* v, size_t vLen) : value(v, vLen) { name.assign(n, nLen); }
+    AEXmlAttr(const char* n, size_t nLen, const char* v, size_t vLen) : AENamedObj(n, nLen), value(v, vLen) {}
     AEL_POOLED(AEXmlAttr)
 
     std::string value;  // entities already decoded
@@ -99,6 +99,7 @@ public:
     static bool isEqualTree(const AEXml* a, const AEXml* b);
 
 private:
+    friend class AEXmlReader;  // builds lists and text in one go
     const AEXmlAttr* findAttr(std::string_view attrName) const;
 
     std::string m_text;

@@ -1,6 +1,12 @@
 // The XML reader: one forward pass over the text, no recursion. The open
-// element's parent link is the stack of open elements, so nesting depth
-// costs heap, never stack. Any refusal drops the partial tree.
+// elements are an explicit stack, so nesting depth costs heap, never stack.
+// Any refusal drops the partial tree.
+//
+// An element's children and text are collected while it is open and put
+// into it when it closes: its child list is then allocated once at its exact
+// size instead of growing step by step, and its text (mostly indentation,
+// in pieces between the children) is joined into one string of the right
+// length.
 
 #include <cstring>
 #include <string_view>
@@ -50,9 +56,11 @@ bool decodeInto(std::string& out, const char* b, const char* e) {
     }
 }
 
-class Reader {
+}  // namespace
+
+class AEXmlReader {
 public:
-    Reader(const char* text, size_t length) : m_p(text), m_end(text + length) {}
+    AEXmlReader(const char* text, size_t length) : m_p(text), m_end(text + length) {}
     AEXmlPtr run();
 
 private:
@@ -66,20 +74,36 @@ private:
     Step startTag();
     bool name(std::string_view& out);
     bool attribute(AEXml::AttrList& into);
+    bool close();
     void skipSpace() {
         while (m_p < m_end && is(*m_p, kSpace)) ++m_p;
     }
 
+    // A piece of an open element's character data, still in the text.
+    struct Piece {
+        const char* p;
+        size_t n;
+    };
+    // An open element and where its children and text pieces start in the
+    // shared lists below.
+    struct Open {
+        AEXml* e;
+        size_t firstChild;
+        size_t firstPiece;
+    };
+
     const char* m_p;
     const char* m_end;
-    AEXmlPtr m_root;  // the first element; holds the tree while reading
-    AEXml* m_open = nullptr;
+    AEXmlPtr m_root;              // the first element; holds the tree while reading
+    std::vector<Open> m_open;     // innermost last
+    std::vector<AEXmlPtr> m_kids; // children of the open elements, in order, not yet attached
+    std::vector<Piece> m_pieces;  // their character data
     bool m_finished = false;
     std::string m_scratchValue;
     AEXml::AttrList m_scratchAttrs;  // one tag's attributes, moved out at once
 };
 
-AEXmlPtr Reader::run() {
+AEXmlPtr AEXmlReader::run() {
     for (;;) {
         const char* lt = static_cast<const char*>(std::memchr(m_p, '<', size_t(m_end - m_p)));
         if (!lt) return m_finished ? m_root : nullptr;
@@ -95,25 +119,18 @@ AEXmlPtr Reader::run() {
 
 // The data before the next '<': the open element's text, or white space
 // between top-level items. Other data outside the root ends the reading.
-Reader::Step Reader::characterData(const char* lt) {
-    if (m_open) {
-        if (m_p == lt) return Step::Go;
-        if (lt - m_p < 64) {  // mostly indentation: skip the library call
-            const char* q = m_p;
-            while (q < lt && *q != '&') ++q;
-            if (q == lt) {
-                m_open->appendText(m_p, size_t(lt - m_p));
-                return Step::Go;
-            }
-        }
-        return decodeInto(m_open->mutableText(), m_p, lt) ? Step::Go : Step::Refuse;
+AEXmlReader::Step AEXmlReader::characterData(const char* lt) {
+    if (!m_open.empty()) {
+        // Decoded (and checked) when the element closes.
+        if (m_p != lt) m_pieces.push_back({m_p, size_t(lt - m_p)});
+        return Step::Go;
     }
     for (const char* q = m_p; q < lt; ++q)
         if (!is(*q, kSpace)) return Step::Done;
     return Step::Go;
 }
 
-Reader::Step Reader::tag() {
+AEXmlReader::Step AEXmlReader::tag() {
     if (m_p == m_end) return Step::Refuse;
     if (*m_p == '!') {
         if (m_end - m_p >= 3 && m_p[1] == '-' && m_p[2] == '-') {
@@ -135,7 +152,7 @@ Reader::Step Reader::tag() {
 }
 
 // Ends at the first "--", which must be followed by '>'.
-Reader::Step Reader::comment() {
+AEXmlReader::Step AEXmlReader::comment() {
     for (const char* q = m_p; q + 1 < m_end; ++q) {
         q = static_cast<const char*>(std::memchr(q, '-', size_t(m_end - q)));
         if (!q || q + 1 >= m_end) break;
@@ -151,7 +168,7 @@ Reader::Step Reader::comment() {
 }
 
 // "<?" name attributes "?>": read as a start tag and dropped.
-Reader::Step Reader::declaration() {
+AEXmlReader::Step AEXmlReader::declaration() {
     std::string_view ignored;
     if (!name(ignored)) return Step::Refuse;
     for (;;) {
@@ -165,20 +182,45 @@ Reader::Step Reader::declaration() {
     }
 }
 
-Reader::Step Reader::endTag() {
-    if (!m_open) return Step::Refuse;
-    const std::string& n = m_open->name;
+AEXmlReader::Step AEXmlReader::endTag() {
+    if (m_open.empty()) return Step::Refuse;
+    const std::string& n = m_open.back().e->name;
     if (size_t(m_end - m_p) < n.size() || std::memcmp(m_p, n.data(), n.size()) != 0) return Step::Refuse;
     m_p += n.size();
     skipSpace();
     if (m_p == m_end || *m_p != '>') return Step::Refuse;
     ++m_p;
-    m_open = m_open->getParent();
-    if (!m_open) m_finished = true;
+    if (!close()) return Step::Refuse;
+    if (m_open.empty()) m_finished = true;
     return Step::Go;
 }
 
-Reader::Step Reader::startTag() {
+// Gives the innermost open element its text and children and pops it.
+bool AEXmlReader::close() {
+    const Open o = m_open.back();
+    m_open.pop_back();
+    AEXml* e = o.e;
+    const Piece* pb = m_pieces.data() + o.firstPiece;
+    const Piece* pe = m_pieces.data() + m_pieces.size();
+    if (pb != pe) {
+        size_t total = 0;
+        for (const Piece* q = pb; q != pe; ++q) total += q->n;
+        std::string& text = e->m_text;
+        text.reserve(total);  // decoding only shortens
+        for (const Piece* q = pb; q != pe; ++q)
+            if (!decodeInto(text, q->p, q->p + q->n)) return false;
+        m_pieces.resize(o.firstPiece);
+    }
+    size_t n = m_kids.size() - o.firstChild;
+    if (n) {
+        e->childList().reserve(n);
+        for (size_t i = o.firstChild; i < m_kids.size(); ++i) e->AETreeObj<AEXml>::addChild(std::move(m_kids[i]));
+        m_kids.resize(o.firstChild);
+    }
+    return true;
+}
+
+AEXmlReader::Step AEXmlReader::startTag() {
     std::string_view tagName;
     if (!name(tagName)) return Step::Refuse;
     AEXmlPtr e = makeRef<AEXml>(std::string(tagName));
@@ -202,16 +244,17 @@ Reader::Step Reader::startTag() {
         ++m_p;
     }
     AEXml* el = e.get();
-    if (m_open) m_open->AETreeObj<AEXml>::addChild(std::move(e));
-    else m_root = std::move(e);
-    if (!empty) m_open = el;
-    else if (!m_open) m_finished = true;
+    bool top = m_open.empty();
+    if (top) m_root = std::move(e);
+    else m_kids.push_back(std::move(e));
+    if (!empty) m_open.push_back({el, m_kids.size(), m_pieces.size()});
+    else if (top) m_finished = true;
     return Step::Go;
 }
 
 // A name that ends at blank, line feed, vertical tab, carriage return, '/',
 // '=' or '>' (left unread); any other following character refuses it.
-bool Reader::name(std::string_view& out) {
+bool AEXmlReader::name(std::string_view& out) {
     const char* b = m_p;
     if (b == m_end || !is(*b, kNameStart)) return false;
     const char* q = b + 1;
@@ -223,7 +266,7 @@ bool Reader::name(std::string_view& out) {
 }
 
 // name [ws] = [ws] quoted value; the value runs to the next quote of its kind.
-bool Reader::attribute(AEXml::AttrList& into) {
+bool AEXmlReader::attribute(AEXml::AttrList& into) {
     std::string_view attrName;
     if (!name(attrName)) return false;
     skipSpace();
@@ -239,22 +282,21 @@ bool Reader::attribute(AEXml::AttrList& into) {
     } else {
         m_scratchValue.clear();
         if (!decodeInto(m_scratchValue, m_p, q)) return false;
-        into.push_back(makeRef<AEXmlAttr>(std::string(attrName), m_scratchValue));
+        into.push_back(makeRef<AEXmlAttr>(attrName.data(), attrName.size(), m_scratchValue.data(),
+                                          m_scratchValue.size()));
     }
     m_p = q + 1;
     return true;
 }
 
-}  // namespace
-
 AEXmlPtr AEXml::loadXmlFromString(const char* text, size_t length) {
     if (!text) return nullptr;
-    return Reader(text, strnlen(text, length)).run();
+    return AEXmlReader(text, strnlen(text, length)).run();
 }
 
 AEXmlPtr AEXml::loadXmlFromString(const char* text) {
     if (!text) return nullptr;
-    return Reader(text, std::strlen(text)).run();
+    return AEXmlReader(text, std::strlen(text)).run();
 }
 
 }  // namespace AEL
