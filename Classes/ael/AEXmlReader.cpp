@@ -60,7 +60,7 @@ bool decodeInto(std::string& out, const char* b, const char* e) {
 
 class AEXmlReader {
 public:
-    AEXmlReader(const char* text, size_t length) : m_p(text), m_end(text + length) {}
+    AEXmlReader(const char* text, size_t length) : m_p(text), m_end(text + length), m_amp(text) { findAmp(text); }
     AEXmlPtr run();
 
 private:
@@ -75,6 +75,18 @@ private:
     bool name(std::string_view& out);
     bool attribute(AEXml::AttrList& into);
     bool close();
+    // Whether [b, e) holds a '&'. '&' is rare, so rather than scan each
+    // value and each piece of text, keep the position of the next one ahead
+    // and look again only once the reading has passed it. Asked in text
+    // order only.
+    bool hasAmp(const char* b, const char* e) {
+        if (m_amp < b) findAmp(b);
+        return m_amp < e;
+    }
+    void findAmp(const char* from) {
+        const char* a = static_cast<const char*>(std::memchr(from, '&', size_t(m_end - from)));
+        m_amp = a ? a : m_end;
+    }
     void skipSpace() {
         while (m_p < m_end && is(*m_p, kSpace)) ++m_p;
     }
@@ -83,6 +95,7 @@ private:
     struct Piece {
         const char* p;
         size_t n;
+        bool amp;  // holds a '&' to decode
     };
     // An open element and where its children and text pieces start in the
     // shared lists below.
@@ -94,6 +107,7 @@ private:
 
     const char* m_p;
     const char* m_end;
+    const char* m_amp;  // the first '&' at or after the last place asked about, or m_end
     AEXmlPtr m_root;              // the first element; holds the tree while reading
     std::vector<Open> m_open;     // innermost last
     std::vector<AEXmlPtr> m_kids; // children of the open elements, in order, not yet attached
@@ -122,7 +136,7 @@ AEXmlPtr AEXmlReader::run() {
 AEXmlReader::Step AEXmlReader::characterData(const char* lt) {
     if (!m_open.empty()) {
         // Decoded (and checked) when the element closes.
-        if (m_p != lt) m_pieces.push_back({m_p, size_t(lt - m_p)});
+        if (m_p != lt) m_pieces.push_back({m_p, size_t(lt - m_p), hasAmp(m_p, lt)});
         return Step::Go;
     }
     for (const char* q = m_p; q < lt; ++q)
@@ -208,7 +222,8 @@ bool AEXmlReader::close() {
         std::string& text = e->m_text;
         text.reserve(total);  // decoding only shortens
         for (const Piece* q = pb; q != pe; ++q)
-            if (!decodeInto(text, q->p, q->p + q->n)) return false;
+            if (!q->amp) text.append(q->p, q->n);
+            else if (!decodeInto(text, q->p, q->p + q->n)) return false;
         m_pieces.resize(o.firstPiece);
     }
     size_t n = m_kids.size() - o.firstChild;
@@ -223,7 +238,10 @@ bool AEXmlReader::close() {
 AEXmlReader::Step AEXmlReader::startTag() {
     std::string_view tagName;
     if (!name(tagName)) return Step::Refuse;
-    AEXmlPtr e = makeRef<AEXml>(std::string(tagName));
+    // Assigned in place: a temporary string would be copied twice more on
+    // its way down the constructors.
+    AEXmlPtr e = makeRef<AEXml>();
+    e->name.assign(tagName.data(), tagName.size());
     for (;;) {
         skipSpace();
         if (m_p == m_end) return Step::Refuse;
@@ -277,7 +295,7 @@ bool AEXmlReader::attribute(AEXml::AttrList& into) {
     char quote = *m_p++;
     const char* q = static_cast<const char*>(std::memchr(m_p, quote, size_t(m_end - m_p)));
     if (!q) return false;
-    if (!std::memchr(m_p, '&', size_t(q - m_p))) {
+    if (!hasAmp(m_p, q)) {
         into.push_back(makeRef<AEXmlAttr>(attrName.data(), attrName.size(), m_p, size_t(q - m_p)));
     } else {
         m_scratchValue.clear();
