@@ -1,6 +1,12 @@
 // XML reading throughput on a ~1 MB layout-like document, AEXml next to
 // pugixml on the same text in the same run; prints the ratio at the end.
-// Each iteration parses the text into a tree and frees the tree.
+//
+// The two loops are kept symmetric: both read the same text from memory
+// (neither touches a file), both build their whole tree (pugixml copies the
+// text into its own buffer, as AEXml copies names and values into its
+// nodes), and in both the tree is destroyed inside the timed loop, at the
+// end of each iteration. pugixml runs with its default options, which drop
+// white-space-only text; AEXml keeps it, as its callers expect.
 
 #include <benchmark/benchmark.h>
 
