@@ -105,6 +105,12 @@ const ReadCase kReadCases[] = {
     {"<!DOCTYPE a><a/>", nullptr},
     {"<a>></a>", "a'>'"},
     {"<a><b><c/></b><d x='1'/></a>", "a[b[c],d(x=1;)]"},
+    // text in pieces around children at several depths, white space kept
+    {"<a>\n  <b/>\n</a>", "a'\n  \n'[b]"},
+    {"<a>x&amp;<b>p<c/>q&gt;</b>y &lt;z</a>", "a'x&y <z'[b'pq>'[c]]"},
+    {"<a x='&amp;'>t<b y='1'/>&quot;<c/>u</a>", "a(x=&;)'t\"u'[b(y=1;),c]"},
+    {"<a><b>ok</b><b>&bad;</b></a>", nullptr},
+    {"<a>&amp;<b/>&</a>", nullptr},
 };
 
 }  // namespace
