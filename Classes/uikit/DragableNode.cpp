@@ -97,7 +97,8 @@ bool DragableNode::touchBegan(const qv::Touch& t) {
     m_lastTouch = p;
     m_velocity = qv::Vec2();
     const qv::Size s = getContentSize();
-    return qv::Rect(0, 0, s.width, s.height).containsPoint(p);
+    // Shrunk to nothing, the node covers no point.
+    return nodeToWorldTransform().isInvertible() && qv::Rect(0, 0, s.width, s.height).containsPoint(p);
 }
 
 void DragableNode::touchMoved(const qv::Touch& t) {

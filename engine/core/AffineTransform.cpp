@@ -8,8 +8,8 @@ AffineTransform AffineTransform::operator*(const AffineTransform& o) const {
 }
 
 AffineTransform AffineTransform::inverted() const {
+    if (!isInvertible()) return identity();
     float det = a * d - b * c;
-    if (det == 0) return identity();
     float inv = 1.0f / det;
     return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }

@@ -16,6 +16,8 @@ struct AffineTransform {
     AffineTransform operator*(const AffineTransform& o) const;
     // The inverse; a singular transform (a zero scale) inverts to identity.
     AffineTransform inverted() const;
+    // False for a singular transform (a zero scale): nothing maps back through it.
+    bool isInvertible() const { return a * d - b * c != 0; }
     // Bounding box of a rectangle after the transform.
     Rect applyToRect(const Rect& r) const;
 };

@@ -36,6 +36,9 @@ bool Menu::shownOnScreen() const {
 }
 
 MenuItem* Menu::itemForTouch(const Vec2& world) {
+    // A menu shrunk to nothing (a popup closing with a scale to 0) has no
+    // point a touch could land on.
+    if (!nodeToWorldTransform().isInvertible()) return nullptr;
     Vec2 local = convertToNodeSpace(world);
     const auto& kids = sortedChildren();
     for (size_t i = kids.size(); i-- > 0;) {

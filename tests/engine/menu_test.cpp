@@ -129,6 +129,18 @@ TEST_F(MenuTouches, ItemRemovedWhileTouchedIsForgottenByTheMenu) {
     EXPECT_EQ(activations, 1);
 }
 
+TEST_F(MenuTouches, MenuOrParentShrunkToNothingTakesNoTouches) {
+    for (Node* shrunk : {static_cast<Node*>(menu), static_cast<Node*>(scene)}) {
+        shrunk->setScale(0);
+        drv.tap({200, 300});
+        drv.tap({0, 0});
+        EXPECT_EQ(activations, 0);
+        shrunk->setScale(1);
+    }
+    drv.tap({200, 300});
+    EXPECT_EQ(activations, 1);
+}
+
 TEST_F(MenuTouches, TopmostMenuTakesTheTouchAndSwallowsIt) {
     Menu* top = Menu::create();
     top->setPosition({0, 0});

@@ -89,6 +89,13 @@ TEST_F(Dragable, TouchesOutsideTheFrameAreNotTaken) {
     EXPECT_TRUE(d->touchBegan(touchAt(0, 400)));
 }
 
+TEST_F(Dragable, AFrameShrunkToNothingTakesNoTouches) {
+    DragableNode* d = frameOver("300,1000");
+    d->getParent()->setScale(0);
+    EXPECT_FALSE(d->touchBegan(touchAt(10, 10)));
+    EXPECT_FALSE(d->touchBegan(touchAt(150, 200)));
+}
+
 TEST_F(Dragable, VelocityIsSmoothedOverMoveEvents) {
     DragableNode* d = frameOver("300,1000");
     drv.touchDown(qv::Vec2(150, 100));
