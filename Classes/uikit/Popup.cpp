@@ -50,6 +50,7 @@ void Popup::Head::setStyle(int) {
 }
 
 void Popup::Head::setBase(Popup* popup) {
+    if (popup == m_popup) return;  // removing it first could free it
     if (m_popup) {
         m_popup->m_head = nullptr;
         removeChild(m_popup);

@@ -277,3 +277,20 @@ TEST_F(EditBoxes, PopupHangsBelowItsStyleFrameAndShrinksAway) {
     EXPECT_EQ(head->getPopup(), other);
     EXPECT_EQ(popup->getHead(), nullptr);
 }
+
+TEST_F(EditBoxes, PopupSetAgainAsItsHeadsBodyStaysAlive) {
+    Popup::Head* head = Popup::Head::create();
+    qv::RefPtr<Popup::Head> keep(head);
+    Popup* popup = Popup::create();
+    qv::Node* content = qv::Node::create();
+    qv::RefPtr<qv::Node> keepContent(content);  // tells, after the frame, whether its popup lives
+    popup->addChild(content);
+    head->setBase(popup);
+    drv.step();  // now only the head holds the popup
+    head->setBase(popup);
+    drv.step();
+    ASSERT_EQ(content->getParent(), popup);
+    EXPECT_EQ(popup->getParent(), head);
+    EXPECT_EQ(head->getPopup(), popup);
+    EXPECT_EQ(popup->getHead(), head);
+}
