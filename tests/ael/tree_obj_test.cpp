@@ -113,6 +113,9 @@ struct StaticOwner {
 }  // namespace
 
 TEST(TreeObj, TreeHeldByAStaticObjectIsDestroyedSafelyAtExit) {
+    // The child re-runs this test alone: a plain fork would inherit other
+    // tests' worker threads and could block in exit() on their statics.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             NodePtr(new Node("warm-up"))->addChild(NodePtr(new Node("c")));  // first release on this thread
