@@ -98,7 +98,8 @@ bool DragableNode::touchBegan(const qv::Touch& t) {
     m_velocity = qv::Vec2();
     const qv::Size s = getContentSize();
     // Shrunk to nothing, the node covers no point.
-    return nodeToWorldTransform().isInvertible() && qv::Rect(0, 0, s.width, s.height).containsPoint(p);
+    return nodeToWorldTransform().isInvertible() && qv::Rect(0, 0, s.width, s.height).containsPoint(p) &&
+           isVisibleThroughClipsAt(t.location);
 }
 
 void DragableNode::touchMoved(const qv::Touch& t) {

@@ -43,7 +43,9 @@ MenuItem* Menu::itemForTouch(const Vec2& world) {
     const auto& kids = sortedChildren();
     for (size_t i = kids.size(); i-- > 0;) {
         auto* item = dynamic_cast<MenuItem*>(kids[i]);
-        if (item && item->isVisible() && item->isEnabled() && item->rect().containsPoint(local)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->rect().containsPoint(local) &&
+            item->isVisibleThroughClipsAt(world))
+            return item;
     }
     return nullptr;
 }

@@ -107,6 +107,13 @@ public:
     Vec2 convertToWorldSpace(const Vec2& local) const { return nodeToWorldTransform().apply(local); }
     // The content rectangle in the parent's space (bounding box).
     Rect getBoundingBox() const;
+    // Clipping only hides drawing; touch handlers ask this so that a part
+    // scrolled out of a clipped view does not answer a tap either.
+    // True when the world point lies inside the clip of this node and of
+    // every ancestor that clips.
+    bool isVisibleThroughClipsAt(const Vec2& world) const;
+    // Whether this node's own clip hides the world point from its subtree.
+    virtual bool clipsTouchAt(const Vec2& world) const { return false; }
 
     // --- actions
     // Starts the action on this node; the node's action list retains it.

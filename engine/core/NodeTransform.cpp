@@ -76,6 +76,12 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
+bool Node::isVisibleThroughClipsAt(const Vec2& world) const {
+    for (const Node* n = this; n; n = n->m_parent)
+        if (n->clipsTouchAt(world)) return false;
+    return true;
+}
+
 Rect Node::getBoundingBox() const {
     return nodeToParentTransform().applyToRect(Rect(0, 0, m_contentSize.width, m_contentSize.height));
 }

@@ -23,4 +23,14 @@ void ClippingNode::visit(Renderer& r, const AffineTransform& parentWorld, uint8_
     r.popClip();
 }
 
+bool ClippingNode::clipsTouchAt(const Vec2& world) const {
+    if (!m_enabled) return false;
+    // The same screen rectangle visit() clips drawing to; an empty one shows
+    // nothing, so it lets no touch through (containsPoint alone would still
+    // accept its corner).
+    Rect shown = nodeToWorldTransform().applyToRect(m_clip);
+    if (!(shown.size.width > 0 && shown.size.height > 0)) return true;
+    return !shown.containsPoint(world);
+}
+
 }  // namespace qv

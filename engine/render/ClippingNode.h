@@ -15,6 +15,8 @@ public:
     void setClippingEnabled(bool on) { m_enabled = on; }
     bool isClippingEnabled() const { return m_enabled; }
 
+    bool clipsTouchAt(const Vec2& world) const override;
+
     void visit(Renderer& r, const AffineTransform& parentWorld, uint8_t parentOpacity,
                const Color3B& parentColor) override;
 

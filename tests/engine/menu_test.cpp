@@ -6,6 +6,9 @@
 #include "engine/core/Menu.h"
 #include "engine/core/MenuItemSprite.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ClippingNode.h"
+
+#include <vector>
 
 using namespace qv;
 
@@ -212,4 +215,81 @@ TEST(LayerTouches, FixedPrioritiesComeBeforeAndAfterTheSceneGraph) {
     drv.runScene(s);
     drv.tap({5, 5});
     EXPECT_EQ(log, "egl");
+}
+
+namespace {
+
+// One level of clipping between the scene and the menu: a clip node at
+// the origin with the given rectangle.
+struct ClipCase {
+    const char* name;
+    std::vector<Rect> clips;  // outermost first
+    Vec2 menuOffset;          // scrolls the menu inside the innermost clip
+    Vec2 tap;
+    int activations;
+};
+
+}  // namespace
+
+TEST(MenuInClip, OnlyTheShownPartOfAnItemTakesTouches) {
+    // The item is 100 × 50 centred at (200, 300) plus the menu's offset.
+    const ClipCase cases[] = {
+        {"clip covers the item", {Rect(0, 0, 400, 400)}, {0, 0}, {200, 300}, 1},
+        {"tap on the shown half", {Rect(0, 0, 200, 400)}, {0, 0}, {175, 300}, 1},
+        {"tap on the clipped half", {Rect(0, 0, 200, 400)}, {0, 0}, {225, 300}, 0},
+        {"item scrolled out of view", {Rect(0, 0, 400, 400)}, {0, 200}, {200, 500}, 0},
+        {"item scrolled into view", {Rect(0, 0, 400, 400)}, {0, -200}, {200, 100}, 1},
+        {"zero clip hides everything", {Rect()}, {0, 0}, {200, 300}, 0},
+        {"zero clip at the item's corner", {Rect()}, {-150, -275}, {0, 0}, 0},
+        {"nested: both show the point", {Rect(0, 0, 400, 400), Rect(100, 0, 300, 400)}, {0, 0}, {175, 300}, 1},
+        {"nested: inner clip hides it", {Rect(0, 0, 400, 400), Rect(0, 0, 200, 400)}, {0, 0}, {225, 300}, 0},
+        {"nested: outer clip hides it", {Rect(0, 0, 200, 400), Rect(0, 0, 400, 400)}, {0, 0}, {225, 300}, 0},
+    };
+    for (const ClipCase& c : cases) {
+        EngineDriver drv;
+        Scene* scene = Scene::create();
+        Node* parent = scene;
+        for (const Rect& r : c.clips) {
+            ClippingNode* clip = ClippingNode::create(r);
+            parent->addChild(clip);
+            parent = clip;
+        }
+        Menu* menu = Menu::create();
+        menu->setPosition(c.menuOffset);
+        Node* normal = Node::create();
+        normal->setContentSize({100, 50});
+        int activations = 0;
+        auto* item = MenuItemSprite::create(normal, Node::create(), nullptr, [&](MenuItem*) { ++activations; });
+        item->setPosition({200, 300});
+        menu->addChild(item);
+        parent->addChild(menu);
+        drv.runScene(scene);
+        drv.tap(c.tap);
+        EXPECT_EQ(activations, c.activations) << c.name;
+    }
+}
+
+TEST(MenuInClip, ATouchSlidingOutOfTheClipDoesNotActivate) {
+    EngineDriver drv;
+    Scene* scene = Scene::create();
+    ClippingNode* clip = ClippingNode::create(Rect(0, 0, 200, 400));
+    scene->addChild(clip);
+    Menu* menu = Menu::create();
+    menu->setPosition({0, 0});
+    Node* normal = Node::create();
+    normal->setContentSize({100, 50});
+    int activations = 0;
+    auto* item = MenuItemSprite::create(normal, Node::create(), nullptr, [&](MenuItem*) { ++activations; });
+    item->setPosition({200, 300});
+    menu->addChild(item);
+    clip->addChild(menu);
+    drv.runScene(scene);
+    drv.touchDown({175, 300});
+    drv.step();
+    EXPECT_TRUE(item->isSelected());
+    drv.touchMove({225, 300});
+    drv.touchUp({225, 300});
+    drv.step();
+    EXPECT_EQ(activations, 0);
+    EXPECT_FALSE(item->isSelected());
 }

@@ -89,6 +89,26 @@ TEST_F(Dragable, TouchesOutsideTheFrameAreNotTaken) {
     EXPECT_TRUE(d->touchBegan(touchAt(0, 400)));
 }
 
+TEST_F(Dragable, InsideAClipOnlyTheShownPartTakesTouches) {
+    struct Case {
+        const char* clipRect;
+        qv::Vec2 at;
+        bool taken;
+    } cases[] = {
+        {"0,0,100,400", {50, 200}, true},
+        {"0,0,100,400", {150, 200}, false},  // in the frame, clipped away
+        {"0,0,0,0", {0, 0}, false},          // a zero clip shows nothing
+        {"0,0,0,0", {150, 200}, false},
+    };
+    for (const Case& c : cases) {
+        qv::Node* clip = build(std::string(R"(<ClippingNode clipRect=")") + c.clipRect +
+                               R"("><DragableNode name="drag" size="300,400"/></ClippingNode>)");
+        auto* d = dynamic_cast<DragableNode*>(NodeUtil::FindChild(clip, "drag"));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->touchBegan(touchAt(c.at.x, c.at.y)), c.taken) << c.clipRect << " " << c.at.x << "," << c.at.y;
+    }
+}
+
 TEST_F(Dragable, AFrameShrunkToNothingTakesNoTouches) {
     DragableNode* d = frameOver("300,1000");
     d->getParent()->setScale(0);
