@@ -1,6 +1,7 @@
 #include "engine/render/TextField.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/DrawUtil.h"
 
 namespace qv {
@@ -35,9 +36,15 @@ void TextField::detachWithIME() {
 
 bool TextField::isAttached() const { return Director::inst().getTextInputTarget() == this; }
 
-void TextField::insertText(const std::string& utf8) {
-    if (utf8.empty()) return;
-    setString(m_text + utf8);
+void TextField::insertText(const std::string& typed) {
+    // The same cleaning and length limit as the dialogs' text entry, so a
+    // field never holds what the dialog would have refused.
+    std::string add = utf8::clean(typed);
+    size_t used = utf8::charCount(m_text);
+    size_t room = utf8::kMaxTypedChars > used ? utf8::kMaxTypedChars - used : 0;
+    add.resize(utf8::prefixBytes(add, room));
+    if (add.empty()) return;
+    setString(m_text + add);
     if (onTextChanged) onTextChanged(m_text);
 }
 

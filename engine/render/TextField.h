@@ -1,7 +1,8 @@
 #pragma once
 // An editable text label. Shows its placeholder (in the placeholder
 // colour) while the text is empty. attachWithIME() gives it the keyboard
-// focus: typed text is appended, Backspace deletes the last character, and
+// focus: typed text is appended (without invalid UTF-8 or control
+// characters, up to utf8::kMaxTypedChars characters), Backspace deletes the last character, and
 // a cursor is drawn after the text when enabled. onTextChanged runs after
 // every edit made through the keyboard.
 

@@ -9,11 +9,13 @@
 
 #include <string>
 
+#include "engine/core/Utf8.h"
+
 namespace qv {
 
 class TextEditBuffer {
 public:
-    static constexpr size_t kMaxChars = 256;
+    static constexpr size_t kMaxChars = utf8::kMaxTypedChars;
 
     void setText(const std::string& utf8);  // cursor to the end
     const std::string& text() const { return m_text; }

@@ -137,6 +137,38 @@ TEST(TextField, TypedTextGoesToTheAttachedFieldAndBackspaceDeletesAWholeCharacte
     EXPECT_EQ(drv.director().getTextInputTarget(), nullptr);
 }
 
+TEST(TextField, TypedTextIsCleanedAndStopsAtTheLengthLimit) {
+    const std::string x255(255, 'x'), x256(256, 'x');
+    struct Case {
+        const char* name;
+        std::string before, typed, after;
+    } cases[] = {
+        {"control characters dropped", "", "ab\n\tc\x7f\r", "abc"},
+        {"invalid bytes dropped", "a", "\xff" "b\xc0\x80" "c\xe0\x80", "abc"},
+        {"a lone surrogate adds nothing", "a", "\xed\xa0\x80", "a"},
+        {"Korean kept", "", "안녕하세요", "안녕하세요"},
+        {"long paste cut at the limit", "", std::string(300, 'x'), x256},
+        {"limit counts characters, not bytes", x255, "한글", x255 + "한"},
+        {"a full field takes nothing", x256, "y", x256},
+    };
+    EngineDriver drv;
+    Scene* s = Scene::create();
+    drv.runScene(s);
+    for (const Case& c : cases) {
+        TextField* f = TextField::create("", "", 20);
+        s->addChild(f);
+        f->setString(c.before);
+        f->attachWithIME();
+        int changes = 0;
+        f->onTextChanged = [&](const std::string&) { ++changes; };
+        drv.typeText(c.typed);
+        drv.step();
+        EXPECT_EQ(f->getString(), c.after) << c.name;
+        EXPECT_EQ(changes, c.after != c.before ? 1 : 0) << c.name;
+        f->removeFromParent();
+    }
+}
+
 TEST(TextField, ShowsACursorOnlyWhileAttached) {
     EngineDriver drv;
     Scene* s = Scene::create();
