@@ -231,6 +231,29 @@ struct ClipCase {
 
 }  // namespace
 
+// A 100 x 50 item at (200, 300) in a menu offset by menuOffset, under a
+// chain of clip nodes (outermost first) in a new scene run by drv.
+static MenuItemSprite* clippedItem(EngineDriver& drv, const std::vector<Rect>& clips, Vec2 menuOffset,
+                                   int& activations) {
+    Scene* scene = Scene::create();
+    Node* parent = scene;
+    for (const Rect& r : clips) {
+        ClippingNode* clip = ClippingNode::create(r);
+        parent->addChild(clip);
+        parent = clip;
+    }
+    Menu* menu = Menu::create();
+    menu->setPosition(menuOffset);
+    Node* normal = Node::create();
+    normal->setContentSize({100, 50});
+    auto* item = MenuItemSprite::create(normal, Node::create(), nullptr, [&activations](MenuItem*) { ++activations; });
+    item->setPosition({200, 300});
+    menu->addChild(item);
+    parent->addChild(menu);
+    drv.runScene(scene);
+    return item;
+}
+
 TEST(MenuInClip, OnlyTheShownPartOfAnItemTakesTouches) {
     // The item is 100 × 50 centred at (200, 300) plus the menu's offset.
     const ClipCase cases[] = {
@@ -247,23 +270,8 @@ TEST(MenuInClip, OnlyTheShownPartOfAnItemTakesTouches) {
     };
     for (const ClipCase& c : cases) {
         EngineDriver drv;
-        Scene* scene = Scene::create();
-        Node* parent = scene;
-        for (const Rect& r : c.clips) {
-            ClippingNode* clip = ClippingNode::create(r);
-            parent->addChild(clip);
-            parent = clip;
-        }
-        Menu* menu = Menu::create();
-        menu->setPosition(c.menuOffset);
-        Node* normal = Node::create();
-        normal->setContentSize({100, 50});
         int activations = 0;
-        auto* item = MenuItemSprite::create(normal, Node::create(), nullptr, [&](MenuItem*) { ++activations; });
-        item->setPosition({200, 300});
-        menu->addChild(item);
-        parent->addChild(menu);
-        drv.runScene(scene);
+        clippedItem(drv, c.clips, c.menuOffset, activations);
         drv.tap(c.tap);
         EXPECT_EQ(activations, c.activations) << c.name;
     }
@@ -271,19 +279,8 @@ TEST(MenuInClip, OnlyTheShownPartOfAnItemTakesTouches) {
 
 TEST(MenuInClip, ATouchSlidingOutOfTheClipDoesNotActivate) {
     EngineDriver drv;
-    Scene* scene = Scene::create();
-    ClippingNode* clip = ClippingNode::create(Rect(0, 0, 200, 400));
-    scene->addChild(clip);
-    Menu* menu = Menu::create();
-    menu->setPosition({0, 0});
-    Node* normal = Node::create();
-    normal->setContentSize({100, 50});
     int activations = 0;
-    auto* item = MenuItemSprite::create(normal, Node::create(), nullptr, [&](MenuItem*) { ++activations; });
-    item->setPosition({200, 300});
-    menu->addChild(item);
-    clip->addChild(menu);
-    drv.runScene(scene);
+    MenuItemSprite* item = clippedItem(drv, {Rect(0, 0, 200, 400)}, {0, 0}, activations);
     drv.touchDown({175, 300});
     drv.step();
     EXPECT_TRUE(item->isSelected());
