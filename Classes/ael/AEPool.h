@@ -1,6 +1,6 @@
 #pragma once
 // Fixed-size object pool for the small, numerous nodes of parsed documents
-// (XML elements and attributes): a per-thread free list fed from 64 KB
+// (XML elements and attributes, and their lists): a per-thread free list fed from 64 KB
 // slabs. Reading a layout allocates tens of thousands of these; the general
 // allocator spends more time on them than the parser itself.
 //
@@ -70,6 +70,45 @@ private:
             n->next = head;
             head = n;
         }
+    }
+};
+
+// Standard-library allocator over the pools, for the short lists parsed
+// documents hold in great numbers (an element's attributes and children).
+// Blocks up to 512 bytes come from the pool of their size class (the next
+// power of two from 16 bytes); longer ones from the general allocator.
+template <class T>
+class AEPoolAllocator {
+public:
+    using value_type = T;
+
+    AEPoolAllocator() noexcept = default;
+    template <class U>
+    AEPoolAllocator(const AEPoolAllocator<U>&) noexcept {}
+
+    T* allocate(size_t n) { return static_cast<T*>(allocBytes(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { freeBytes(p, n * sizeof(T)); }
+
+    friend bool operator==(const AEPoolAllocator&, const AEPoolAllocator&) noexcept { return true; }
+
+private:
+    static void* allocBytes(size_t bytes) {
+        if (bytes <= 16) return AEPool<16>::alloc();
+        if (bytes <= 32) return AEPool<32>::alloc();
+        if (bytes <= 64) return AEPool<64>::alloc();
+        if (bytes <= 128) return AEPool<128>::alloc();
+        if (bytes <= 256) return AEPool<256>::alloc();
+        if (bytes <= 512) return AEPool<512>::alloc();
+        return ::operator new(bytes);
+    }
+    static void freeBytes(void* p, size_t bytes) noexcept {
+        if (bytes <= 16) AEPool<16>::free(p);
+        else if (bytes <= 32) AEPool<32>::free(p);
+        else if (bytes <= 64) AEPool<64>::free(p);
+        else if (bytes <= 128) AEPool<128>::free(p);
+        else if (bytes <= 256) AEPool<256>::free(p);
+        else if (bytes <= 512) AEPool<512>::free(p);
+        else ::operator delete(p);
     }
 };
 

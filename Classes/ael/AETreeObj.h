@@ -1,18 +1,22 @@
 #pragma once
 // Generic tree node: a name, a non-owning parent link and an ordered list of
-// owned children. T is the concrete node class deriving from AETreeObj<T>.
+// owned children. T is the concrete node class deriving from AETreeObj<T>;
+// ListAlloc allocates the child list (trees built in bulk use a pool).
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "AERef.h"
 
 namespace AEL {
 
-template <class T>
+template <class T, class ListAlloc = std::allocator<intrusive_ptr<T>>>
 class AETreeObj : public AENamedObj {
 public:
     using Ptr = intrusive_ptr<T>;
+    using ChildList = std::vector<Ptr, ListAlloc>;
 
     AETreeObj() = default;
     explicit AETreeObj(std::string n) : AENamedObj(std::move(n)) {}
@@ -51,12 +55,12 @@ public:
     }
 
     T* getParent() const { return m_parent; }
-    const std::vector<Ptr>& getChildren() const { return m_children; }
+    const ChildList& getChildren() const { return m_children; }
     size_t childCount() const { return m_children.size(); }
 
 protected:
     // Direct access for node classes that build their lists in bulk (readers).
-    std::vector<Ptr>& childList() { return m_children; }
+    ChildList& childList() { return m_children; }
 
 private:
     T* self() { return static_cast<T*>(this); }
@@ -75,11 +79,11 @@ private:
     }
 
     T* m_parent = nullptr;
-    std::vector<Ptr> m_children;
+    ChildList m_children;
 };
 
-template <class T>
-AETreeObj<T>::~AETreeObj() {
+template <class T, class ListAlloc>
+AETreeObj<T, ListAlloc>::~AETreeObj() {
     for (Ptr& c : m_children) c->m_parent = nullptr;
     std::vector<Ptr>*& pending = pendingReleases();
     // Pushed first to last and popped from the back: released last to first.
@@ -88,8 +92,8 @@ AETreeObj<T>::~AETreeObj() {
         m_children.clear();
         return;
     }
-    std::vector<Ptr> queue;
-    queue.swap(m_children);
+    std::vector<Ptr> queue(std::make_move_iterator(m_children.begin()), std::make_move_iterator(m_children.end()));
+    m_children.clear();
     pending = &queue;
     while (!queue.empty()) {
         Ptr p = std::move(queue.back());

@@ -36,12 +36,14 @@ using AEXmlAttrPtr = intrusive_ptr<AEXmlAttr>;
 class AEXml;
 using AEXmlPtr = intrusive_ptr<AEXml>;
 
-class AEXml : public AETreeObj<AEXml> {
+using AEXmlTree = AETreeObj<AEXml, AEPoolAllocator<AEXmlPtr>>;
+
+class AEXml : public AEXmlTree {
 public:
-    using AttrList = std::vector<AEXmlAttrPtr>;
+    using AttrList = std::vector<AEXmlAttrPtr, AEPoolAllocator<AEXmlAttrPtr>>;
 
     AEXml() = default;
-    explicit AEXml(std::string n) : AETreeObj<AEXml>(std::move(n)) {}
+    explicit AEXml(std::string n) : AEXmlTree(std::move(n)) {}
     AEL_POOLED(AEXml)
 
     // ---- attributes: "first" is the first in list order with exactly that name

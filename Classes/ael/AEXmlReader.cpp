@@ -9,6 +9,7 @@
 // length.
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "AEXml.h"
@@ -56,11 +57,47 @@ bool decodeInto(std::string& out, const char* b, const char* e) {
     }
 }
 
+// A name from p: the position of the character that ends it (left unread),
+// or null. A name ends at blank, line feed, vertical tab, carriage return,
+// '/', '=' or '>'; any other following character refuses it.
+inline const char* scanName(const char* p, const char* end) {
+    if (p == end || !is(*p, kNameStart)) return nullptr;
+    ++p;
+    while (p < end && is(*p, kNameChar)) ++p;
+    if (p == end || !is(*p, kNameEnd)) return nullptr;
+    return p;
+}
+
+inline const char* skipSpaces(const char* p, const char* end) {
+    while (p < end && is(*p, kSpace)) ++p;
+    return p;
+}
+
+// The first c in [p, end), or end. Most runs here (values, indentation)
+// are a few bytes long: those are looked at directly, longer ones handed
+// to memchr.
+inline const char* findChar(const char* p, const char* end, char c) {
+    const char* stop = end - p > 32 ? p + 32 : end;
+    for (; p < stop; ++p)
+        if (*p == c) return p;
+    if (p == end) return end;
+    const void* hit = std::memchr(p, c, size_t(end - p));
+    return hit ? static_cast<const char*>(hit) : end;
+}
+
 }  // namespace
 
 class AEXmlReader {
 public:
-    AEXmlReader(const char* text, size_t length) : m_p(text), m_end(text + length), m_amp(text) { findAmp(text); }
+    AEXmlReader(const char* text, size_t length)
+        : m_p(text), m_end(text + length), m_amp(text), m_lists(takeLists()), m_open(m_lists->open),
+          m_kids(m_lists->kids), m_pieces(m_lists->pieces), m_scratchValue(m_lists->value),
+          m_scratchAttrs(m_lists->attrs) {
+        findAmp(text);
+    }
+    ~AEXmlReader() { giveBack(m_lists); }
+    AEXmlReader(const AEXmlReader&) = delete;
+    AEXmlReader& operator=(const AEXmlReader&) = delete;
     AEXmlPtr run();
 
 private:
@@ -72,8 +109,7 @@ private:
     Step declaration();
     Step endTag();
     Step startTag();
-    bool name(std::string_view& out);
-    bool attribute(AEXml::AttrList& into);
+    const char* attribute(const char* p, AEXml::AttrList& into);
     bool close();
     // Whether [b, e) holds a '&'. '&' is rare, so rather than scan each
     // value and each piece of text, keep the position of the next one ahead
@@ -88,7 +124,7 @@ private:
         m_amp = a ? a : m_end;
     }
     void skipSpace() {
-        while (m_p < m_end && is(*m_p, kSpace)) ++m_p;
+        m_p = skipSpaces(m_p, m_end);
     }
 
     // A piece of an open element's character data, still in the text.
@@ -105,22 +141,68 @@ private:
         size_t firstPiece;
     };
 
+public:
+    // The working lists, kept from one reading to the next on each thread:
+    // growing them afresh for every document costs more in the allocator
+    // than the reading itself. Left empty after every reading, and let go
+    // of once they have grown past kKeepEntries.
+    struct Lists {
+        std::vector<Open> open;      // innermost last
+        std::vector<AEXmlPtr> kids;  // children of the open elements, in order, not yet attached
+        std::vector<Piece> pieces;   // their character data
+        std::string value;           // a decoded attribute value
+        AEXml::AttrList attrs;       // one tag's attributes, moved out at once
+    };
+    static constexpr size_t kKeepEntries = 1 << 16;
+    static Lists* takeLists();
+    static void giveBack(Lists* lists);
+
+private:
     const char* m_p;
     const char* m_end;
     const char* m_amp;  // the first '&' at or after the last place asked about, or m_end
-    AEXmlPtr m_root;              // the first element; holds the tree while reading
-    std::vector<Open> m_open;     // innermost last
-    std::vector<AEXmlPtr> m_kids; // children of the open elements, in order, not yet attached
-    std::vector<Piece> m_pieces;  // their character data
+    AEXmlPtr m_root;    // the first element; holds the tree while reading
+    Lists* m_lists;
+    std::vector<Open>& m_open;
+    std::vector<AEXmlPtr>& m_kids;
+    std::vector<Piece>& m_pieces;
+    std::string& m_scratchValue;
+    AEXml::AttrList& m_scratchAttrs;
     bool m_finished = false;
-    std::string m_scratchValue;
-    AEXml::AttrList m_scratchAttrs;  // one tag's attributes, moved out at once
 };
+
+namespace {
+std::unique_ptr<AEXmlReader::Lists>& spareLists() {
+    static thread_local std::unique_ptr<AEXmlReader::Lists> spare;
+    return spare;
+}
+}  // namespace
+
+// A reading never starts another, but if one ever did it would simply get a
+// set of its own.
+AEXmlReader::Lists* AEXmlReader::takeLists() {
+    std::unique_ptr<Lists>& spare = spareLists();
+    return spare ? spare.release() : new Lists;
+}
+
+void AEXmlReader::giveBack(Lists* lists) {
+    std::unique_ptr<Lists> l(lists);
+    l->kids.clear();  // a refused text's partial tree goes here
+    l->attrs.clear();
+    l->open.clear();
+    l->pieces.clear();
+    l->value.clear();
+    bool grown = l->open.capacity() > kKeepEntries || l->kids.capacity() > kKeepEntries ||
+                 l->pieces.capacity() > kKeepEntries || l->attrs.capacity() > kKeepEntries ||
+                 l->value.capacity() > kKeepEntries;
+    std::unique_ptr<Lists>& spare = spareLists();
+    if (!spare && !grown) spare = std::move(l);
+}
 
 AEXmlPtr AEXmlReader::run() {
     for (;;) {
-        const char* lt = static_cast<const char*>(std::memchr(m_p, '<', size_t(m_end - m_p)));
-        if (!lt) return m_finished ? m_root : nullptr;
+        const char* lt = findChar(m_p, m_end, '<');
+        if (lt == m_end) return m_finished ? m_root : nullptr;
         Step s = characterData(lt);
         if (s == Step::Go) {
             m_p = lt + 1;
@@ -183,16 +265,17 @@ AEXmlReader::Step AEXmlReader::comment() {
 
 // "<?" name attributes "?>": read as a start tag and dropped.
 AEXmlReader::Step AEXmlReader::declaration() {
-    std::string_view ignored;
-    if (!name(ignored)) return Step::Refuse;
+    const char* p = scanName(m_p, m_end);
+    if (!p) return Step::Refuse;
     for (;;) {
-        skipSpace();
-        if (m_end - m_p >= 2 && m_p[0] == '?' && m_p[1] == '>') {
-            m_p += 2;
+        p = skipSpaces(p, m_end);
+        if (m_end - p >= 2 && p[0] == '?' && p[1] == '>') {
+            m_p = p + 2;
             m_scratchAttrs.clear();
             return Step::Go;
         }
-        if (!attribute(m_scratchAttrs)) return Step::Refuse;
+        p = attribute(p, m_scratchAttrs);
+        if (!p) return Step::Refuse;
     }
 }
 
@@ -229,38 +312,45 @@ bool AEXmlReader::close() {
     size_t n = m_kids.size() - o.firstChild;
     if (n) {
         e->childList().reserve(n);
-        for (size_t i = o.firstChild; i < m_kids.size(); ++i) e->AETreeObj<AEXml>::addChild(std::move(m_kids[i]));
+        for (size_t i = o.firstChild; i < m_kids.size(); ++i) e->AEXmlTree::addChild(std::move(m_kids[i]));
         m_kids.resize(o.firstChild);
     }
     return true;
 }
 
+// The scanners below work on a local position and store m_p once at the
+// end: through the member, every step of every loop would be written back
+// to memory.
 AEXmlReader::Step AEXmlReader::startTag() {
-    std::string_view tagName;
-    if (!name(tagName)) return Step::Refuse;
+    const char* p = m_p;
+    const char* end = m_end;
+    const char* nameBegin = p;
+    p = scanName(p, end);
+    if (!p) return Step::Refuse;
     // Assigned in place: a temporary string would be copied twice more on
     // its way down the constructors.
     AEXmlPtr e = makeRef<AEXml>();
-    e->name.assign(tagName.data(), tagName.size());
+    e->name.assign(nameBegin, size_t(p - nameBegin));
+    AEXml::AttrList& scratch = m_scratchAttrs;
     for (;;) {
-        skipSpace();
-        if (m_p == m_end) return Step::Refuse;
-        if (*m_p == '/' || *m_p == '>') break;
-        if (!attribute(m_scratchAttrs)) return Step::Refuse;
+        p = skipSpaces(p, end);
+        if (p == end) return Step::Refuse;
+        if (*p == '/' || *p == '>') break;
+        p = attribute(p, scratch);
+        if (!p) return Step::Refuse;
     }
-    if (!m_scratchAttrs.empty()) {
-        AEXml::AttrList& attrs = e->getAttrs();
-        attrs.reserve(m_scratchAttrs.size());
-        for (AEXmlAttrPtr& a : m_scratchAttrs) attrs.push_back(std::move(a));
-        m_scratchAttrs.clear();
+    if (!scratch.empty()) {
+        e->getAttrs().assign(std::make_move_iterator(scratch.begin()), std::make_move_iterator(scratch.end()));
+        scratch.clear();
     }
-    bool empty = *m_p == '/';
+    bool empty = *p == '/';
     if (empty) {
-        if (m_end - m_p < 2 || m_p[1] != '>') return Step::Refuse;
-        m_p += 2;
+        if (end - p < 2 || p[1] != '>') return Step::Refuse;
+        p += 2;
     } else {
-        ++m_p;
+        ++p;
     }
+    m_p = p;
     AEXml* el = e.get();
     bool top = m_open.empty();
     if (top) m_root = std::move(e);
@@ -270,41 +360,29 @@ AEXmlReader::Step AEXmlReader::startTag() {
     return Step::Go;
 }
 
-// A name that ends at blank, line feed, vertical tab, carriage return, '/',
-// '=' or '>' (left unread); any other following character refuses it.
-bool AEXmlReader::name(std::string_view& out) {
-    const char* b = m_p;
-    if (b == m_end || !is(*b, kNameStart)) return false;
-    const char* q = b + 1;
-    while (q < m_end && is(*q, kNameChar)) ++q;
-    if (q == m_end || !is(*q, kNameEnd)) return false;
-    out = std::string_view(b, size_t(q - b));
-    m_p = q;
-    return true;
-}
-
-// name [ws] = [ws] quoted value; the value runs to the next quote of its kind.
-bool AEXmlReader::attribute(AEXml::AttrList& into) {
-    std::string_view attrName;
-    if (!name(attrName)) return false;
-    skipSpace();
-    if (m_p == m_end || *m_p != '=') return false;
-    ++m_p;
-    skipSpace();
-    if (m_p == m_end || (*m_p != '"' && *m_p != '\'')) return false;
-    char quote = *m_p++;
-    const char* q = static_cast<const char*>(std::memchr(m_p, quote, size_t(m_end - m_p)));
-    if (!q) return false;
-    if (!hasAmp(m_p, q)) {
-        into.push_back(makeRef<AEXmlAttr>(attrName.data(), attrName.size(), m_p, size_t(q - m_p)));
+// name [ws] = [ws] quoted value; the value runs to the next quote of its
+// kind. Returns the position after the closing quote, or null.
+const char* AEXmlReader::attribute(const char* p, AEXml::AttrList& into) {
+    const char* end = m_end;
+    const char* nameBegin = p;
+    p = scanName(p, end);
+    if (!p) return nullptr;
+    size_t nameLength = size_t(p - nameBegin);
+    p = skipSpaces(p, end);
+    if (p == end || *p != '=') return nullptr;
+    p = skipSpaces(p + 1, end);
+    if (p == end || (*p != '"' && *p != '\'')) return nullptr;
+    char quote = *p++;
+    const char* q = findChar(p, end, quote);
+    if (q == end) return nullptr;
+    if (!hasAmp(p, q)) {
+        into.push_back(makeRef<AEXmlAttr>(nameBegin, nameLength, p, size_t(q - p)));
     } else {
         m_scratchValue.clear();
-        if (!decodeInto(m_scratchValue, m_p, q)) return false;
-        into.push_back(makeRef<AEXmlAttr>(attrName.data(), attrName.size(), m_scratchValue.data(),
-                                          m_scratchValue.size()));
+        if (!decodeInto(m_scratchValue, p, q)) return nullptr;
+        into.push_back(makeRef<AEXmlAttr>(nameBegin, nameLength, m_scratchValue.data(), m_scratchValue.size()));
     }
-    m_p = q + 1;
-    return true;
+    return q + 1;
 }
 
 AEXmlPtr AEXml::loadXmlFromString(const char* text, size_t length) {

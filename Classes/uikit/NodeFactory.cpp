@@ -83,7 +83,7 @@ void loadFromXml_Node(qv::Node* node, AEL::AEXml* element) {
     AEL::AEXml* actionElement = nullptr;
     // A snapshot: loaders never edit the document, but the list must stay
     // valid even if one did.
-    const std::vector<AEL::AEXmlPtr> children = element->getChildren();
+    const AEL::AEXml::ChildList children = element->getChildren();
     for (const AEL::AEXmlPtr& child : children) {
         if (child->name == "Action") {
             if (!actionElement) actionElement = child.get();
