@@ -20,6 +20,7 @@ public:
 
     AETreeObj() = default;
     explicit AETreeObj(std::string n) : AENamedObj(std::move(n)) {}
+    AETreeObj(const char* n, size_t len) : AENamedObj(n, len) {}
     AETreeObj(const AETreeObj&) = delete;
     AETreeObj& operator=(const AETreeObj&) = delete;
     ~AETreeObj() override;

@@ -42,8 +42,12 @@ class AEXml : public AEXmlTree {
 public:
     using AttrList = std::vector<AEXmlAttrPtr, AEPoolAllocator<AEXmlAttrPtr>>;
 
-    AEXml() = default;
+    // Written out rather than defaulted: makeRef<AEXml>() value-initializes,
+    // which for a defaulted constructor first zero-fills the whole object.
+    AEXml() {}
     explicit AEXml(std::string n) : AEXmlTree(std::move(n)) {}
+    // Straight from a span of text (the reader).
+    AEXml(const char* n, size_t len) : AEXmlTree(n, len) {}
     AEL_POOLED(AEXml)
 
     // ---- attributes: "first" is the first in list order with exactly that name

@@ -327,10 +327,7 @@ AEXmlReader::Step AEXmlReader::startTag() {
     const char* nameBegin = p;
     p = scanName(p, end);
     if (!p) return Step::Refuse;
-    // Assigned in place: a temporary string would be copied twice more on
-    // its way down the constructors.
-    AEXmlPtr e = makeRef<AEXml>();
-    e->name.assign(nameBegin, size_t(p - nameBegin));
+    AEXmlPtr e = makeRef<AEXml>(nameBegin, size_t(p - nameBegin));
     AEXml::AttrList& scratch = m_scratchAttrs;
     for (;;) {
         p = skipSpaces(p, end);
