@@ -33,6 +33,9 @@ public:
             m_refCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
             delete this;
     }
+    // Whether the caller's reference is the only one, ordered after every
+    // other holder's release, as in release().
+    bool isSoleReference() const { return m_refCount.load(std::memory_order_acquire) == 1; }
     int32_t refCount() const { return m_refCount.load(std::memory_order_relaxed); }
 
 private:

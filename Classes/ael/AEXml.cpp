@@ -11,6 +11,18 @@ namespace {
 const std::string kEmpty;
 }
 
+// An element is nearly always its attributes' only holder: those are
+// destroyed here directly, a call the compiler resolves, rather than
+// through the virtual destructor the shared release path takes.
+AEXml::~AEXml() {
+    for (AEXmlAttrPtr& a : m_attrs) {
+        AEXmlAttr* attr = a.detach();
+        if (!attr) continue;
+        if (attr->isSoleReference()) delete attr;
+        else attr->release();
+    }
+}
+
 const AEXmlAttr* AEXml::findAttr(std::string_view attrName) const {
     for (const AEXmlAttrPtr& a : m_attrs)
         if (a->name == attrName) return a.get();

@@ -22,7 +22,7 @@
 
 namespace AEL {
 
-class AEXmlAttr : public AENamedObj {
+class AEXmlAttr final : public AENamedObj {
 public:
     AEXmlAttr() = default;
     AEXmlAttr(std::string n, std::string v) : AENamedObj(std::move(n)), value(std::move(v)) {}
@@ -48,6 +48,7 @@ public:
     explicit AEXml(std::string n) : AEXmlTree(std::move(n)) {}
     // Straight from a span of text (the reader).
     AEXml(const char* n, size_t len) : AEXmlTree(n, len) {}
+    ~AEXml() override;
     AEL_POOLED(AEXml)
 
     // ---- attributes: "first" is the first in list order with exactly that name

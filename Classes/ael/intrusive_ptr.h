@@ -30,6 +30,13 @@ public:
     intrusive_ptr& operator=(std::nullptr_t) { reset(); return *this; }
 
     void reset() { intrusive_ptr().swap(*this); }
+    // Gives up the pointer without releasing its reference, which the
+    // caller now owns.
+    T* detach() noexcept {
+        T* p = m_p;
+        m_p = nullptr;
+        return p;
+    }
     void swap(intrusive_ptr& o) noexcept { std::swap(m_p, o.m_p); }
 
     T* get() const { return m_p; }
