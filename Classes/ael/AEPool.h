@@ -1,8 +1,9 @@
 #pragma once
 // Fixed-size object pool for the small, numerous nodes of parsed documents
-// (XML elements and attributes, and their lists): a per-thread free list fed from 64 KB
-// slabs. Reading a layout allocates tens of thousands of these; the general
-// allocator spends more time on them than the parser itself.
+// (XML elements and attributes, and their lists): a per-thread free list
+// fed from 64 KB slabs. Reading a layout allocates tens of thousands of
+// these; the general allocator spends more time on them than the parser
+// itself.
 //
 // Memory goes back to the free list of the thread that frees it, never to
 // the system: a thread's pool grows to its peak number of live nodes.

@@ -141,7 +141,6 @@ private:
         size_t firstPiece;
     };
 
-public:
     // The working lists, kept from one reading to the next on each thread:
     // growing them afresh for every document costs more in the allocator
     // than the reading itself. Left empty after every reading, and let go
@@ -156,8 +155,8 @@ public:
     static constexpr size_t kKeepEntries = 1 << 16;
     static Lists* takeLists();
     static void giveBack(Lists* lists);
+    static std::unique_ptr<Lists>& spareLists();
 
-private:
     const char* m_p;
     const char* m_end;
     const char* m_amp;  // the first '&' at or after the last place asked about, or m_end
@@ -171,12 +170,10 @@ private:
     bool m_finished = false;
 };
 
-namespace {
-std::unique_ptr<AEXmlReader::Lists>& spareLists() {
-    static thread_local std::unique_ptr<AEXmlReader::Lists> spare;
+std::unique_ptr<AEXmlReader::Lists>& AEXmlReader::spareLists() {
+    static thread_local std::unique_ptr<Lists> spare;
     return spare;
 }
-}  // namespace
 
 // A reading never starts another, but if one ever did it would simply get a
 // set of its own.
