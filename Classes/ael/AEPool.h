@@ -87,29 +87,38 @@ public:
     template <class U>
     AEPoolAllocator(const AEPoolAllocator<U>&) noexcept {}
 
-    T* allocate(size_t n) { return static_cast<T*>(allocBytes(n * sizeof(T))); }
-    void deallocate(T* p, size_t n) noexcept { freeBytes(p, n * sizeof(T)); }
+    T* allocate(size_t n) {
+        size_t bytes = n * sizeof(T);
+        return static_cast<T*>(bySizeClass(bytes, [bytes](auto pool) -> void* {
+            if constexpr (decltype(pool)::kPooled) return pool.alloc();
+            else return ::operator new(bytes);
+        }));
+    }
+    void deallocate(T* p, size_t n) noexcept {
+        bySizeClass(n * sizeof(T), [p](auto pool) {
+            if constexpr (decltype(pool)::kPooled) pool.free(p);
+            else ::operator delete(p);
+        });
+    }
 
     friend bool operator==(const AEPoolAllocator&, const AEPoolAllocator&) noexcept { return true; }
 
 private:
-    static void* allocBytes(size_t bytes) {
-        if (bytes <= 16) return AEPool<16>::alloc();
-        if (bytes <= 32) return AEPool<32>::alloc();
-        if (bytes <= 64) return AEPool<64>::alloc();
-        if (bytes <= 128) return AEPool<128>::alloc();
-        if (bytes <= 256) return AEPool<256>::alloc();
-        if (bytes <= 512) return AEPool<512>::alloc();
-        return ::operator new(bytes);
-    }
-    static void freeBytes(void* p, size_t bytes) noexcept {
-        if (bytes <= 16) AEPool<16>::free(p);
-        else if (bytes <= 32) AEPool<32>::free(p);
-        else if (bytes <= 64) AEPool<64>::free(p);
-        else if (bytes <= 128) AEPool<128>::free(p);
-        else if (bytes <= 256) AEPool<256>::free(p);
-        else if (bytes <= 512) AEPool<512>::free(p);
-        else ::operator delete(p);
+    // Calls op with the pool of the size class of bytes, or with the
+    // 512-byte pool marked unpooled when bytes is larger.
+    template <size_t Size, bool Pooled = true>
+    struct Class : AEPool<Size> {
+        static constexpr bool kPooled = Pooled;
+    };
+    template <class Op>
+    static decltype(auto) bySizeClass(size_t bytes, Op op) {
+        if (bytes <= 16) return op(Class<16>{});
+        if (bytes <= 32) return op(Class<32>{});
+        if (bytes <= 64) return op(Class<64>{});
+        if (bytes <= 128) return op(Class<128>{});
+        if (bytes <= 256) return op(Class<256>{});
+        if (bytes <= 512) return op(Class<512>{});
+        return op(Class<512, false>{});
     }
 };
 
