@@ -69,11 +69,17 @@ private:
 
     // Releasing a child can destroy its subtree; a tree hundreds of thousands
     // of levels deep would overflow the stack if each level released the next
-    // from its own destructor. Instead the outermost destructor on a thread
-    // owns a queue of children waiting to be released, and nested destructors
-    // hand their children to it. The per-thread link is a plain pointer, not a
-    // thread_local container: trees held by static objects are destroyed after
-    // the thread's own storage is gone.
+    // from its own destructor. So only the first kDirectDepth levels do that;
+    // below them, the outermost such destructor on a thread owns a queue of
+    // children waiting to be released, and nested destructors hand their
+    // children to it. The per-thread state is plain data, not a thread_local
+    // container: trees held by static objects are destroyed after the
+    // thread's own storage is gone.
+    static constexpr int kDirectDepth = 64;
+    static int& directDepth() {
+        static thread_local int d = 0;
+        return d;
+    }
     static std::vector<Ptr>*& pendingReleases() {
         static thread_local std::vector<Ptr>* q = nullptr;
         return q;
@@ -86,6 +92,15 @@ private:
 template <class T, class ListAlloc>
 AETreeObj<T, ListAlloc>::~AETreeObj() {
     for (Ptr& c : m_children) c->m_parent = nullptr;
+    if (m_children.empty()) return;
+    // Direct release is cheaper than the queue: the first levels use it.
+    int& depth = directDepth();
+    if (depth < kDirectDepth) {
+        ++depth;
+        m_children.clear();
+        --depth;
+        return;
+    }
     std::vector<Ptr>*& pending = pendingReleases();
     // Pushed first to last and popped from the back: released last to first.
     if (pending) {
