@@ -23,7 +23,9 @@
 
 namespace AEL {
 
-template <size_t Size>
+// Align is that of the objects kept; blocks are spaced by Size rounded up
+// to it, no wider, so that more of them share each cache line.
+template <size_t Size, size_t Align = alignof(std::max_align_t)>
 class AEPool {
     static_assert(Size >= sizeof(void*));
 
@@ -55,8 +57,8 @@ private:
     struct Node {
         Node* next;
     };
-    static constexpr size_t kStride = (Size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-                                      alignof(std::max_align_t);
+    static_assert(Align >= alignof(void*) && (Align & (Align - 1)) == 0);
+    static constexpr size_t kStride = (Size + Align - 1) / Align * Align;
     static constexpr size_t kSlab = 64 * 1024;
 
     static Node*& freeList() {
@@ -125,11 +127,12 @@ private:
 }  // namespace AEL
 
 // Gives class C pooled operator new/delete (for objects of exactly C).
-#define AEL_POOLED(C)                                                          \
-    static void* operator new(size_t n) {                                      \
-        return n == sizeof(C) ? ::AEL::AEPool<sizeof(C)>::alloc() : ::operator new(n); \
-    }                                                                          \
-    static void operator delete(void* p, size_t n) noexcept {                  \
-        if (n == sizeof(C)) ::AEL::AEPool<sizeof(C)>::free(p);                 \
-        else ::operator delete(p);                                             \
+#define AEL_POOLED(C)                                                              \
+    static void* operator new(size_t n) {                                          \
+        return n == sizeof(C) ? ::AEL::AEPool<sizeof(C), alignof(C)>::alloc()      \
+                              : ::operator new(n);                                 \
+    }                                                                              \
+    static void operator delete(void* p, size_t n) noexcept {                      \
+        if (n == sizeof(C)) ::AEL::AEPool<sizeof(C), alignof(C)>::free(p);         \
+        else ::operator delete(p);                                                 \
     }
