@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "AETextSpan.h"
+
 namespace AEL {
 
 template <class T> class intrusive_ptr;
@@ -55,6 +57,7 @@ public:
     explicit AENamedObj(std::string n) : name(std::move(n)) {}
     // Straight from a span of text: no temporary string to move through.
     AENamedObj(const char* n, size_t len) : name(n, len) {}
+    explicit AENamedObj(const AETextSpan& n) : name(n.make()) {}
     intrusive_ptr<AEObject> clone() const override;
 
     std::string name;

@@ -27,6 +27,7 @@ public:
     AEXmlAttr() = default;
     AEXmlAttr(std::string n, std::string v) : AENamedObj(std::move(n)), value(std::move(v)) {}
     AEXmlAttr(const char* n, size_t nLen, const char* v, size_t vLen) : AENamedObj(n, nLen), value(v, vLen) {}
+    AEXmlAttr(const AETextSpan& n, const AETextSpan& v) : AENamedObj(n), value(v.make()) {}
     AEL_POOLED(AEXmlAttr)
 
     std::string value;  // entities already decoded
@@ -48,6 +49,7 @@ public:
     explicit AEXml(std::string n) : AEXmlTree(std::move(n)) {}
     // Straight from a span of text (the reader).
     AEXml(const char* n, size_t len) : AEXmlTree(n, len) {}
+    explicit AEXml(const AETextSpan& n) : AEXmlTree(n) {}
     ~AEXml() override;
     AEL_POOLED(AEXml)
 

@@ -123,6 +123,8 @@ private:
         const char* a = static_cast<const char*>(std::memchr(from, '&', size_t(m_end - from)));
         m_amp = a ? a : m_end;
     }
+    // A piece of the document: everything up to its end may be read.
+    AETextSpan span(const char* p, size_t n) const { return {p, n, size_t(m_end - p)}; }
     void skipSpace() {
         m_p = skipSpaces(m_p, m_end);
     }
@@ -324,7 +326,7 @@ AEXmlReader::Step AEXmlReader::startTag() {
     const char* nameBegin = p;
     p = scanName(p, end);
     if (!p) return Step::Refuse;
-    AEXmlPtr e = makeRef<AEXml>(nameBegin, size_t(p - nameBegin));
+    AEXmlPtr e = makeRef<AEXml>(span(nameBegin, size_t(p - nameBegin)));
     AEXml::AttrList& scratch = m_scratchAttrs;
     for (;;) {
         p = skipSpaces(p, end);
@@ -370,7 +372,7 @@ const char* AEXmlReader::attribute(const char* p, AEXml::AttrList& into) {
     const char* q = findChar(p, end, quote);
     if (q == end) return nullptr;
     if (!hasAmp(p, q)) {
-        into.push_back(makeRef<AEXmlAttr>(nameBegin, nameLength, p, size_t(q - p)));
+        into.push_back(makeRef<AEXmlAttr>(span(nameBegin, nameLength), span(p, size_t(q - p))));
     } else {
         m_scratchValue.clear();
         if (!decodeInto(m_scratchValue, p, q)) return nullptr;

@@ -135,6 +135,28 @@ TEST(Xml, ReadingStopsAtTheFirstNul) {
     EXPECT_FALSE(AEXml::loadXmlFromString(std::string("<a>\0</a>", 8)));
 }
 
+// Short names and values are copied by a fixed-length path when enough of
+// the text follows them; each length, with and without that room, must
+// come back exact.
+TEST(Xml, NamesAndValuesOfEveryShortLengthReadBackExactly) {
+    for (size_t n = 0; n <= 20; ++n) {
+        std::string value;
+        for (size_t i = 0; i < n; ++i) value += char('a' + i);
+        std::string attrName = "n" + value;
+        std::string tight = "<e" + value + " " + attrName + "='" + value + "'/>";
+        std::string roomy = tight + std::string(40, ' ');
+        for (const std::string& text : {tight, roomy}) {
+            AEXmlPtr root = AEXml::loadXmlFromString(text);
+            ASSERT_TRUE(root) << text;
+            EXPECT_EQ(root->name, "e" + value);
+            ASSERT_EQ(root->getAttrs().size(), 1u);
+            EXPECT_EQ(root->getAttrs()[0]->name, attrName);
+            EXPECT_EQ(root->getAttrs()[0]->value, value);
+            EXPECT_EQ(root->getAttrs()[0]->value.c_str()[n], '\0');
+        }
+    }
+}
+
 TEST(Xml, WriterIsCompactAndEscapes) {
     AEXmlPtr game(new AEXml("game"));
     game->addAttr("turn", 3);
