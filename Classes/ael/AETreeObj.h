@@ -20,7 +20,6 @@ public:
 
     AETreeObj() = default;
     explicit AETreeObj(std::string n) : AENamedObj(std::move(n)) {}
-    AETreeObj(const char* n, size_t len) : AENamedObj(n, len) {}
     explicit AETreeObj(const AETextSpan& n) : AENamedObj(n) {}
     AETreeObj(const AETreeObj&) = delete;
     AETreeObj& operator=(const AETreeObj&) = delete;

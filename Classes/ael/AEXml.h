@@ -47,8 +47,7 @@ public:
     // which for a defaulted constructor first zero-fills the whole object.
     AEXml() {}
     explicit AEXml(std::string n) : AEXmlTree(std::move(n)) {}
-    // Straight from a span of text (the reader).
-    AEXml(const char* n, size_t len) : AEXmlTree(n, len) {}
+    // Straight from a span of the text being read.
     explicit AEXml(const AETextSpan& n) : AEXmlTree(n) {}
     ~AEXml() override;
     AEL_POOLED(AEXml)
