@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "system/BaseSystem.h"
-#include "system/EventSystem.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/EventSystem.h"
 
 int GOPlayer::kEventUpdate[4] = {EventSystem::GenUniqueID(), EventSystem::GenUniqueID(),
                                  EventSystem::GenUniqueID(), EventSystem::GenUniqueID()};

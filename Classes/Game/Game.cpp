@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Game/GameAI.h"
-#include "system/BaseSystem.h"
-#include "system/EventSystem.h"
-#include "system/StringBag.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/EventSystem.h"
+#include "system/base/StringBag.h"
 
 int Game::kEventSetting = EventSystem::GenUniqueID();
 int Game::kEventUpdate = EventSystem::GenUniqueID();

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/platform/Log.h"
-#include "system/BaseSystem.h"
-#include "system/StringBag.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/StringBag.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlatformBridge.h"
-#include "system/BaseSystem.h"
-#include "system/EventSystem.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/EventSystem.h"
 
 #ifdef __ANDROID__
 #include <jni.h>

@@ -4,13 +4,13 @@
 #include <ctime>
 
 #include "engine/platform/Log.h"
-#include "system/BaseSystem.h"
-#include "system/BasicSystem.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/BasicSystem.h"
 #include "system/ConfigSystem.h"
-#include "system/EventSystem.h"
+#include "system/base/EventSystem.h"
 #include "system/GameManager.h"
 #include "system/SoundManager.h"
-#include "system/StringBag.h"
+#include "system/base/StringBag.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "ael/AEConvert.h"
 #include "engine/platform/AudioPlayer.h"
-#include "system/BaseSystem.h"
+#include "system/base/BaseSystem.h"
 #include "system/ConfigSystem.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // StringBag: filling the table from the resource "data/stringbag.xml".
 
 #include "ael/FileUtil.h"
-#include "system/StringBag.h"
+#include "system/base/StringBag.h"
 
 namespace {
 const char kFileName[] = "data/stringbag.xml";

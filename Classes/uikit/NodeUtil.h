@@ -16,7 +16,7 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
-#include "system/NodeUtilTick.h"
+#include "system/base/NodeUtilTick.h"
 
 namespace qv {
 class Action;

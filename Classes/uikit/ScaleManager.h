@@ -5,7 +5,7 @@
 // only nodes built afterwards. Frame thread only.
 
 #include "engine/core/Geometry.h"
-#include "system/BaseSystem.h"
+#include "system/base/BaseSystem.h"
 
 struct ScaleSize {
     int width = 0, height = 0;

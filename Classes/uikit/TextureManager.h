@@ -20,7 +20,7 @@
 
 #include "ael/AEValueTypes.h"
 #include "engine/core/Geometry.h"
-#include "system/BaseSystem.h"
+#include "system/base/BaseSystem.h"
 
 namespace qv {
 class Texture;

@@ -10,7 +10,7 @@
 
 #include "engine/platform/FileService.h"
 #include "engine/platform/Log.h"
-#include "system/BaseSystem.h"
+#include "system/base/BaseSystem.h"
 #include "system/ConfigSystem.h"
 #include "system/GameManager.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "system/EventSystem.h"
+#include "system/base/EventSystem.h"
 
 class BusRecorder {
 public:

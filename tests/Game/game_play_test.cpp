@@ -6,8 +6,8 @@
 #include "BusRecorder.h"
 #include "Game/Game.h"
 #include "Game/GameAI.h"
-#include "system/BaseSystem.h"
-#include "system/StringBag.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/StringBag.h"
 
 namespace {
 

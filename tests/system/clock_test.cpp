@@ -1,13 +1,13 @@
-#include "system/Clock.h"
+#include "system/base/Clock.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
-#include "system/BaseSystem.h"
-#include "system/BasicSystem.h"
-#include "system/NodeUtilTick.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/BasicSystem.h"
+#include "system/base/NodeUtilTick.h"
 
 namespace {
 

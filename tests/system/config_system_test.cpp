@@ -1,5 +1,5 @@
 #include "ServiceFixture.h"
-#include "system/BaseSystem.h"
+#include "system/base/BaseSystem.h"
 #include "system/ConfigSystem.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "system/EventSystem.h"
+#include "system/base/EventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "system/BaseSystem.h"
-#include "system/BasicSystem.h"
-#include "system/Clock.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/BasicSystem.h"
+#include "system/base/Clock.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Game/GameAI.h"
 #include "ServiceFixture.h"
 #include "ael/AEXml.h"
-#include "system/BaseSystem.h"
+#include "system/base/BaseSystem.h"
 #include "system/GameManager.h"
 #include "tests/Game/LogCapture.h"
 

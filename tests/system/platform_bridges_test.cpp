@@ -6,10 +6,10 @@
 #include "engine/platform/PlatformBridge.h"
 #include "system/ADManager.h"
 #include "system/AppUtil.h"
-#include "system/BaseSystem.h"
-#include "system/BasicSystem.h"
-#include "system/Clock.h"
-#include "system/EventSystem.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/BasicSystem.h"
+#include "system/base/Clock.h"
+#include "system/base/EventSystem.h"
 
 namespace {
 

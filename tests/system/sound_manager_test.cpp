@@ -1,6 +1,6 @@
 #include "RecordingAudioPlayer.h"
 #include "ServiceFixture.h"
-#include "system/BaseSystem.h"
+#include "system/base/BaseSystem.h"
 #include "system/ConfigSystem.h"
 #include "system/SoundManager.h"
 

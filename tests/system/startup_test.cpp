@@ -2,11 +2,11 @@
 
 #include "RecordingAudioPlayer.h"
 #include "ServiceFixture.h"
-#include "system/BaseSystem.h"
-#include "system/BasicSystem.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/BasicSystem.h"
 #include "system/GameManager.h"
 #include "system/SoundManager.h"
-#include "system/StringBag.h"
+#include "system/base/StringBag.h"
 #include "tests/Game/LogCapture.h"
 
 using StartupTest = ServiceFixture;

@@ -2,8 +2,8 @@
 
 #include "ServiceFixture.h"
 #include "ael/FileUtil.h"
-#include "system/BaseSystem.h"
-#include "system/StringBag.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/StringBag.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "system/StringBag.h"
+#include "system/base/StringBag.h"
 
 #include <gtest/gtest.h>
 
-#include "system/BaseSystem.h"
+#include "system/base/BaseSystem.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Game/Game.h"
-#include "system/BaseSystem.h"
-#include "system/StringBag.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/StringBag.h"
 
 namespace {
 

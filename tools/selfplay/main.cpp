@@ -18,8 +18,8 @@
 #include "Game/YutRule.h"
 #include "SelfPlayArgs.h"
 #include "engine/platform/Log.h"
-#include "system/BaseSystem.h"
-#include "system/StringBag.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/StringBag.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "system/StringBag.h"
+#include "system/base/StringBag.h"
 
-#include "system/BaseSystem.h"
+#include "system/base/BaseSystem.h"
 
 void StringBag::add(const std::string& key, const std::string& text) { m_texts[key] = text; }
 

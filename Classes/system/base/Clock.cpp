@@ -1,4 +1,4 @@
-#include "system/Clock.h"
+#include "system/base/Clock.h"
 
 #include <sys/time.h>
 

@@ -1,9 +1,9 @@
-#include "system/BasicSystem.h"
+#include "system/base/BasicSystem.h"
 
-#include "system/BaseSystem.h"
-#include "system/Clock.h"
-#include "system/EventSystem.h"
-#include "system/NodeUtilTick.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/Clock.h"
+#include "system/base/EventSystem.h"
+#include "system/base/NodeUtilTick.h"
 
 void BasicSystem::startClock() {
     m_curTime = getCurTime();

@@ -1,10 +1,10 @@
-#include "system/EventSystem.h"
+#include "system/base/EventSystem.h"
 
 #include <atomic>
 
 #include "engine/platform/Log.h"
-#include "system/BaseSystem.h"
-#include "system/BasicSystem.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/BasicSystem.h"
 
 // Removal or registration from inside a callback: every walk (delivery and
 // timers) works on a snapshot of the registration ids it is to visit, taken

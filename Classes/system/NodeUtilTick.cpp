@@ -1,3 +1,0 @@
-#include "system/NodeUtilTick.h"
-
-int NodeUtilTick::msCurTick = 0;

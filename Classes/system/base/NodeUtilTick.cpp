@@ -1,0 +1,3 @@
+#include "system/base/NodeUtilTick.h"
+
+int NodeUtilTick::msCurTick = 0;
