@@ -2,7 +2,7 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/TimeSource.h"
