@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,17 +20,16 @@
 #include "uikit/NodeUtil.h"
 #include "uikit/ScaleManager.h"
 #include "uikit/TextureManager.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 TEST(ProgramStartUp, LaunchRunsBothHalvesWithTheToolkitsStepsWiredIn) {
-    char dir[] = "/tmp/quorvel-startup-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
+    TempDir dir;
     const std::string previousDir = qv::FileService::inst().writableDir();
-    qv::FileService::inst().setWritableDir(dir);
-    std::vector<std::string> lines;
-    qv::LogSink previousSink =
-        qv::setLogSink([&](qv::LogLevel, const std::string& line) { lines.push_back(line); });
+    qv::FileService::inst().setWritableDir(dir.path);
+    LogCapture log;
     qv::NullRenderer renderer;
     qv::Director::inst().reset();
     qv::Director::inst().setRenderer(&renderer);
@@ -45,7 +41,7 @@ TEST(ProgramStartUp, LaunchRunsBothHalvesWithTheToolkitsStepsWiredIn) {
     ASSERT_TRUE(lifecycle.launch());
 
     std::vector<std::string> init;
-    for (const auto& l : lines)
+    for (const auto& l : log.lines)
         if (l.rfind("InitSystem...", 0) == 0) init.push_back(l.substr(13));
     EXPECT_EQ(init, (std::vector<std::string>{"EventSystem", "ConfigSystem", "ScaleManager", "TextureManager",
                                               "StringBag", "SoundManager", "GameManager"}));
@@ -59,9 +55,7 @@ TEST(ProgramStartUp, LaunchRunsBothHalvesWithTheToolkitsStepsWiredIn) {
 
     lifecycle.destroy();
     qv::Director::inst().reset();
-    qv::setLogSink(previousSink);
     qv::FileService::inst().setWritableDir(previousDir);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
