@@ -24,10 +24,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import audiotools as at  # noqa: E402
-import music  # noqa: E402
-import sfx  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
+SYSTEM_PYTHON = '/usr/bin/python3'
 DEFAULT_OUT = os.path.join(ROOT, 'Resources', 'gen')
 
 # The files the sound manager preloads, in its order.
@@ -49,6 +48,7 @@ def _level_gain(path, target, window=None, ceiling=PEAK_CEILING_DB):
 
 
 def make_effect(w, name, dest):
+    import sfx
     build, target, fade_out = sfx.EFFECTS[name]
     raw = build(w)
     length = at.stats(raw)['Length s']
@@ -59,6 +59,7 @@ def make_effect(w, name, dest):
 
 
 def make_music(w, dest):
+    import music
     mid_path = os.path.join(w.folder, 'bgm.mid')
     music.build().save(mid_path)
     raw = os.path.join(w.folder, 'bgm.raw')
@@ -74,8 +75,22 @@ def make_music(w, dest):
     at.run(['lame', '--quiet', '--cbr', '-b', '128', '-q', '2', '--noreplaygain', pcm, dest])
 
 
+def _has_mido():
+    try:
+        import mido  # noqa: F401
+    except ImportError:
+        return False
+    return True
+
+
 def generate(out_dir):
-    """Writes every file of SOUNDS into out_dir/sound/; returns their paths."""
+    """Writes every file of SOUNDS into out_dir/sound/; returns their paths.
+    Called from an interpreter without mido (the art build runs whichever
+    python3 comes first), it runs itself under /usr/bin/python3."""
+    if not _has_mido() and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON):
+        at.run([SYSTEM_PYTHON, os.path.abspath(__file__), '--out', out_dir])
+        return [os.path.join(out_dir, 'sound', name) for name in SOUNDS]
+    import sfx
     folder = os.path.join(out_dir, 'sound')
     os.makedirs(folder, exist_ok=True)
     scratch = tempfile.mkdtemp(prefix='qv-sound-')
