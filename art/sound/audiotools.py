@@ -30,7 +30,7 @@ def run(args):
 def sox(*args):
     """Runs sox; any clipping on the way is an error, not a warning."""
     p = run(['sox', '-R', '-D', '-V2', *[str(a) for a in args]])
-    if b'clipped' in p.stderr:
+    if b'clipped' in p.stderr or b' FAIL ' in p.stderr:
         raise RuntimeError('sox clipped: ' + ' '.join(str(a) for a in args) + '\n' + p.stderr.decode())
     return p
 

@@ -65,9 +65,14 @@ def make_music(w, dest):
     raw = os.path.join(w.folder, 'bgm.raw')
     at.run(['fluidsynth', '-ni', '-q', '-g', '0.6', '-r', str(at.RATE), '-o', 'synth.cpu-cores=1',
             '-T', 'raw', '-O', 'float', '-E', 'little', '-F', raw, at.SOUNDFONT, mid_path])
-    # Exactly sixteen cycles; a 4 ms fade-in and a 0.35 s fade-out into the seam.
+    # A fast linked compressor (4:1 above -18 dBFS, after halving) takes
+    # only the drums' sharpest strokes down, so the loop reaches its loudness
+    # under the ceiling. No look-ahead: sox's compand fails on stereo with
+    # one, and a delay would shift the loop. Then exactly sixteen cycles, a
+    # 4 ms fade-in and a 0.35 s fade-out into the seam.
     loop = w.new()
     at.sox('-t', 'f32', '-r', at.RATE, '-c', 2, raw, *at.FLOAT, loop,
+           'vol', 0.5, 'compand', '0.0005,0.1', '6:-60,-60,-18,-18,0,-13.5', 0, -90, 0,
            'trim', 0, music.LENGTH_S, 'fade', 't', 0.004, music.LENGTH_S, 0.35)
     gain = _level_gain(loop, MUSIC_TARGET_LUFS, ceiling=MUSIC_MP3_PEAK_DB)
     pcm = w.new()

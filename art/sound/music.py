@@ -138,9 +138,11 @@ def flute_note(s, start, length, pitch, vel, phrase_end):
 def build(seed=1225):
     s = Score(seed)
     # Set-up: instruments, levels, pans and reverb sends.
-    for ch, prog, vol, pan, rev in ((CH_KOTO, KOTO, 96, 42, 45), (CH_FLUTE, SHAKUHACHI, 104, 84, 60),
-                                    (CH_BASS, KOTO, 92, 60, 30), (CH_BUK, TAIKO, 82, 64, 30),
-                                    (CH_DRUMS, 0, 100, 64, 28)):
+    # Channel volumes set the mix: the flute leads, koto and janggu about
+    # 5 LU under it, bass 6, buk 9.
+    for ch, prog, vol, pan, rev in ((CH_KOTO, KOTO, 127, 42, 45), (CH_FLUTE, SHAKUHACHI, 100, 84, 60),
+                                    (CH_BASS, KOTO, 112, 60, 30), (CH_BUK, TAIKO, 110, 64, 30),
+                                    (CH_DRUMS, 0, 127, 64, 28)):
         s.add(0, mido.Message('program_change', channel=ch, program=prog))
         s.control(ch, 0, 7, vol)
         s.control(ch, 0, 10, pan)
