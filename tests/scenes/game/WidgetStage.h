@@ -75,7 +75,7 @@ protected:
         AEL::BaseSystem<BasicSystem>::inst().update();
         scene = SceneUtil::Create<StageScreen>();
         ASSERT_NE(scene, nullptr);
-        screen = scene->getChildByTag(SceneUtil::kScreenTag);
+        screen = dynamic_cast<BaseScene*>(scene->getChildByTag(SceneUtil::kScreenTag));
         screen->setName("stage");
         drv.runScene(scene);
     }
@@ -118,6 +118,13 @@ protected:
         }
     }
 
+    // One frame in which the service clock moves by exactly `ms`.
+    void stepMs(int ms) {
+        advanceVirtualClock(ms);
+        m_ms += ms;
+        drv.step();
+    }
+
     int count(const std::string& effect) const {
         int n = 0;
         for (const std::string& e : effects) n += e == effect;
@@ -126,7 +133,7 @@ protected:
 
     qv::EngineDriver drv;
     qv::Scene* scene = nullptr;
-    qv::Node* screen = nullptr;
+    BaseScene* screen = nullptr;
     std::vector<std::string> effects;
 
 private:
