@@ -46,9 +46,9 @@ void* CalcAIThreadFunction(void* arg) {
     auto* job = static_cast<AIJob*>(arg);
     // Initialised: a seat without a move leaves the outputs as they are.
     int from = -1, to = -1, type = -1;
-    job->game->calcAI(from, to, type);
     if (const int ms = g_extraThinkMs.load(std::memory_order_relaxed))
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    job->game->calcAI(from, to, type);
     QV_LOGI("AI-%d,%d,%d", from, to, type);
     job->answer.fromRoute = from;
     job->answer.toRoute = to;
