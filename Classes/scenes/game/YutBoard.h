@@ -43,6 +43,8 @@ public:
     static constexpr int kButtonSelect = 0;
     static constexpr int kButtonMove = 1;
     static constexpr int kButtonCancel = 2;
+    // Seconds the goal effect stays before it removes itself.
+    static constexpr float kGoalSeconds = 0.8f;
 
     // Called with (fromRoute, toRoute, yutType) when a human picks a
     // destination. The game screen sets it; unset, a press does nothing.
@@ -94,6 +96,8 @@ private:
     void clearButtons();
     void addStationMarks();
     void pressMove(int fromRoute, int toRoute, int yutType);
+    // Adds the goal effect at home after delaySeconds; it removes itself.
+    void scheduleGoal(float delaySeconds);
 
     qv::Menu* m_menu = nullptr;
     qv::Node* m_image = nullptr;
