@@ -10,6 +10,7 @@
 #include "ael/AEConvert.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/TimeSource.h"
 #include "scenes/common/SceneUtil.h"
 #include "scenes/game/BoardFocus.h"
 #include "scenes/game/GameMenu.h"
@@ -393,7 +394,8 @@ void LocalGameScene::onUpdate() {
     // Virtual time must not pass the moment a computer move is due while
     // the move is still being computed: the frame that reaches it waits for
     // the search, and the answer is booked to fire in this same frame.
-    if (m_aiPending && !m_aiBooked && m_ai.isRunning() && isVirtualClock() && getCurTime() >= m_aiDueMs)
+    if (m_aiPending && !m_aiBooked && m_ai.isRunning() && qv::TimeSource::inst().isVirtual() &&
+        getCurTime() >= m_aiDueMs)
         onAIAnswer(m_ai.waitForAnswer());
     BaseScene::onUpdate();
 }

@@ -2,9 +2,8 @@
 // Shared set-up of the game table tests: the services started once per
 // process (string table, configuration, sound with a recording player, game
 // manager) on a temporary data folder, a headless engine per test (null
-// backend, or offscreen for screenshots), and both clocks — the engine's
-// and the service clock — moved together by frame(): 1/60 s per frame, the
-// service clock in whole milliseconds without drift.
+// backend, or offscreen for screenshots) on virtual time: frame() is one
+// frame of 1/60 s.
 //
 // RulesReferee watches the shown game and fails the test on any move the
 // rules do not allow (see its comment).
@@ -36,7 +35,7 @@
 #include "system/base/BasicSystem.h"
 #include "system/base/Clock.h"
 #include "system/base/EventSystem.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/system/RecordingAudioPlayer.h"
 #include "uikit/NodeUtil.h"
 #include "uikit/ScaleManager.h"
@@ -60,7 +59,6 @@ private:
     TableServices() {
         qv::FileService::inst().setWritableDir(data.path);
         qv::AudioPlayer::install(std::make_unique<RecordingAudioPlayer>(&audio));
-        useVirtualClock(0);
         BasicSystem::ScreenSteps steps;
         steps.installTextHook = [](std::function<std::string(const std::string&)> f) {
             NodeUtil::SetConvertStringFunc(std::move(f));
@@ -213,12 +211,9 @@ protected:
     static LocalGameScene* table() { return dynamic_cast<LocalGameScene*>(SceneUtil::runningScreen()); }
     static Game* game() { return the<GameManager>().getCurGame(); }
 
-    // One frame: both clocks advance by 1/60 s.
+    // One frame of 1/60 s of virtual time.
     void frame() {
         ++m_frames;
-        const int target = static_cast<int>(std::lround(m_frames * 1000.0 / 60.0));
-        advanceVirtualClock(target - m_msDone);
-        m_msDone = target;
         m_driver->step();
     }
     void frames(int n) {
@@ -304,5 +299,4 @@ protected:
 
     std::unique_ptr<qv::EngineDriver> m_driver;
     int m_frames = 0;
-    int m_msDone = 0;
 };

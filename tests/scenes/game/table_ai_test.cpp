@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "TableFixture.h"
+#include "engine/platform/TimeSource.h"
 
 namespace {
 
@@ -117,11 +118,10 @@ TEST_F(TableAI, InRealTimeNoFrameWaitsForTheSearch) {
             LocalGameScene* t = reachDecision(2, {YutType::Gae, YutType::Do});
             RulesReferee referee;
             if (!runUntil([&] { return referee.moves() == 1; }, 3.0)) std::exit(2);
-            // The second decision on the wall clock, with a slow search.
-            useWallClock();
-            frame();
+            // The next decision step (due 800 ms after the move) runs on the
+            // wall clock, with a slow search.
+            qv::TimeSource::inst().useWall();
             AIWorker::SetExtraThinkMs(1500);
-            t->setPlayState(5);
             double longest = 0;
             Clock::time_point searchStart = Clock::now();
             const Clock::time_point begin = Clock::now();
