@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/platform/FileService.h"
 
 using qv::FileService;

@@ -13,6 +13,7 @@
 #include "engine/render/MenuItemLabel.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "tests/support/LogCapture.h"
 #include "engine/render/TextureCache.h"
 
 using namespace qv;
@@ -33,10 +34,13 @@ TEST(Sprite, TakesItsSizeFromTheTextureOrTheGivenRectangle) {
 TEST(Sprite, MissingImageFileGivesAnEmptySpriteAndOneLogLine) {
     EngineDriver drv;
     std::vector<std::string> lines;
-    LogSink old = setLogSink([&](LogLevel, const std::string& l) { lines.push_back(l); });
-    Sprite* s = Sprite::create("no/such/image.png");
-    Sprite::create("no/such/image.png");
-    setLogSink(old);
+    Sprite* s = nullptr;
+    {
+        LogCapture log;
+        s = Sprite::create("no/such/image.png");
+        Sprite::create("no/such/image.png");
+        lines = log.lines;
+    }
     EXPECT_EQ(s->getTexture(), nullptr);
     EXPECT_EQ(s->getContentSize(), Size(0, 0));
     ASSERT_EQ(lines.size(), 1u);

@@ -1,12 +1,9 @@
 // Golden screenshots of the offscreen backend. Each test builds a small
 // scene, renders one frame and compares its RGB with the stored PNG under
-// tests/golden/engine/ (alpha is not compared). QV_UPDATE_GOLDEN=1 rewrites
+// tests/golden/engine/ (alpha is not compared). QV_UPDATE_GOLDENS=1 rewrites
 // the stored images; a mismatch leaves the frame in the build folder.
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "engine/backend/driver/EngineDriver.h"
 #include "engine/render/CharMapLabel.h"
@@ -17,6 +14,7 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "tests/support/GoldenImage.h"
 
 using namespace qv;
 
@@ -40,36 +38,8 @@ Texture* orientedTexture() {
     return Texture::createWithRGBA(w, h, px.data());
 }
 
-std::string goldenPath(const std::string& name) { return std::string(QV_GOLDEN_DIR) + "/" + name + ".png"; }
-
-// Share of pixels whose R, G or B differs by more than `tolerance`.
-double mismatch(const Image& a, const Image& b, int tolerance) {
-    if (a.width() != b.width() || a.height() != b.height()) return 1.0;
-    size_t bad = 0, n = static_cast<size_t>(a.width()) * a.height();
-    for (size_t i = 0; i < n; ++i)
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(a.pixels()[i * 4 + c] - b.pixels()[i * 4 + c]) > tolerance) {
-                ++bad;
-                break;
-            }
-    return static_cast<double>(bad) / static_cast<double>(n);
-}
-
 void expectMatchesGolden(EngineDriver& drv, const std::string& name) {
-    Image* shot = drv.capture();
-    ASSERT_NE(shot, nullptr);
-    std::string path = goldenPath(name);
-    const char* update = std::getenv("QV_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(shot->savePng(path));
-        return;
-    }
-    Image* golden = Image::createWithFile(path);
-    std::string actual = (std::filesystem::current_path() / (name + ".actual.png")).string();
-    if (!golden || mismatch(*shot, *golden, 8) > 0.001) {
-        shot->savePng(actual);
-        FAIL() << name << " differs from " << path << "; this run's frame: " << actual;
-    }
+    EXPECT_TRUE(qvtest::matchesGolden(drv.capture(), std::string(QV_GOLDEN_DIR) + "/" + name + ".png"));
 }
 
 class Golden : public testing::Test {
