@@ -91,7 +91,7 @@ void LocalPlayerSlot::setPlayerIDX(int index) {
     showPicture(this, "team/spTeam", index / 2);
     showPicture(this, "spSeat", kindButtonOf(index, team));
     setText(this, "lbSeat", std::to_string(index + 1));
-    if (team) setText(this, "team/lbTeam", NodeUtil::ConvertString(index < 2 ? "#wdTeamA" : "#wdTeamB"));
+    if (team) setText(this, "team/lbTeam", NodeUtil::ConvertString(index < 2 ? "#wdLobbyTeamA" : "#wdLobbyTeamB"));
     update();
 }
 

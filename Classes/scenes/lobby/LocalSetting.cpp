@@ -25,6 +25,13 @@ EditBox* rewardBox(qv::Node* panel, int place) {
     return dynamic_cast<EditBox*>(NodeUtil::FindChild(panel, rowPath(place) + "/eb"));
 }
 
+// The caption of a reward row: the place, or in team games the winning and
+// the losing team.
+std::string placeName(int place, bool team) {
+    if (team && place < 2) return NodeUtil::ConvertString(place == 0 ? "#wdLobbyTeamWin" : "#wdLobbyTeamLose");
+    return NodeUtil::ConvertString("#wdLobbyPlace" + std::to_string(place));
+}
+
 void show(qv::Node* root, const std::string& path, bool visible) {
     if (qv::Node* n = NodeUtil::FindChild(root, path)) n->setVisible(visible);
 }
@@ -76,6 +83,7 @@ void LocalSetting::refresh() {
     show(this, "common/menu/btNotUse", nack);
     for (int place = 0; place < kPlaces; ++place) {
         show(this, rowPath(place), place < game->getTeamCount());
+        NodeUtil::ChildString(this, rowPath(place) + "/lb", placeName(place, team));
         if (EditBox* box = rewardBox(this, place)) box->setString(std::to_string(game->getPrize(place)));
     }
 }
