@@ -15,7 +15,7 @@
 #include "engine/platform/FileService.h"
 #include "engine/platform/Log.h"
 #include "engine/shell/CommandLine.h"
-#include "engine/shell/DemoScene.h"
+#include "app/demo/DemoScene.h"
 #include "engine/shell/ShellRunner.h"
 
 namespace {

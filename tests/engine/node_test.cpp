@@ -6,7 +6,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 using namespace qv;
 

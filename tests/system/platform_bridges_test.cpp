@@ -8,7 +8,7 @@
 #include "system/AppUtil.h"
 #include "system/base/BaseSystem.h"
 #include "system/base/BasicSystem.h"
-#include "system/base/Clock.h"
+#include "engine/platform/TimeSource.h"
 #include "system/base/EventSystem.h"
 
 namespace {
@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         qv::PlatformBridge::install(nullptr);
         qv::MainThreadQueue::inst().clear();
-        useWallClock();
+        qv::TimeSource::inst().useWall();
     }
     std::vector<std::string> calls;
 };
@@ -111,7 +111,7 @@ TEST_F(PlatformBridges, OnlyHttpAndHttpsLinksCountAsWebAddresses) {
 }
 
 TEST_F(PlatformBridges, ClosedAdvertisementIsAnnouncedOnTheFrameThreadHalfASecondLater) {
-    useVirtualClock(1000);
+    qv::TimeSource::inst().useVirtual(1000 * 1000);
     auto& bus = AEL::BaseSystem<EventSystem>::inst();
     auto& frame = AEL::BaseSystem<BasicSystem>::inst();
     frame.update();
@@ -125,7 +125,7 @@ TEST_F(PlatformBridges, ClosedAdvertisementIsAnnouncedOnTheFrameThreadHalfASecon
     EXPECT_TRUE(deliveredOn.empty());  // the platform thread only queued work
 
     auto frameStep = [&](int ms) {
-        advanceVirtualClock(ms);
+        qv::TimeSource::inst().advanceMicros(int64_t{ms} * 1000), qv::TimeSource::inst().beginFrame();
         frame.update();
         qv::MainThreadQueue::inst().runPending();
     };
@@ -139,7 +139,7 @@ TEST_F(PlatformBridges, ClosedAdvertisementIsAnnouncedOnTheFrameThreadHalfASecon
 }
 
 TEST_F(PlatformBridges, DesktopStandInEndsAFullScreenAdvertisementAtOnce) {
-    useVirtualClock(0);
+    qv::TimeSource::inst().useVirtual(0);
     auto& frame = AEL::BaseSystem<BasicSystem>::inst();
     frame.update();
     int done = 0;
@@ -147,7 +147,7 @@ TEST_F(PlatformBridges, DesktopStandInEndsAFullScreenAdvertisementAtOnce) {
     helper.add(ADManager::kEventDoneInterstitial, [&](int) { ++done; });
     ADManager::ShowInterstitialAD();  // the default bridge on this machine: the desktop stand-in
     for (int i = 0; i < 40 && !done; ++i) {
-        advanceVirtualClock(16);
+        qv::TimeSource::inst().advanceMicros(16 * 1000), qv::TimeSource::inst().beginFrame();
         frame.update();
         qv::MainThreadQueue::inst().runPending();
     }

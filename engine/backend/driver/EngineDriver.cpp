@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/TimeSource.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/TextureCache.h"
@@ -36,7 +37,8 @@ EngineDriver::EngineDriver(const DriverOptions& o) {
     ImageCodec::install(m_codec.get());
     FontRasterizer::install(m_fonts.get());
     d.setRenderer(m_renderer.get());
-    d.setClock(&m_clock);
+    m_wasVirtual = TimeSource::inst().isVirtual();
+    TimeSource::inst().useVirtual();
     d.setVisibleSize(o.size);
     d.setFrameInterval(o.frameInterval);
 }
@@ -48,6 +50,7 @@ EngineDriver::~EngineDriver() {
     d.setRenderer(m_renderer.get());  // so textures freed now tell the backend
     TextureCache::inst().removeAll();
     d.setRenderer(nullptr);
+    if (!m_wasVirtual) TimeSource::inst().useWall();
     FontRasterizer::install(nullptr);
     ImageCodec::install(nullptr);
 }
@@ -60,7 +63,7 @@ void EngineDriver::runScene(Scene* scene) {
 }
 
 void EngineDriver::step() {
-    m_clock.advance(Director::inst().getFrameInterval());
+    TimeSource::inst().advanceSeconds(Director::inst().getFrameInterval());
     Director::inst().runFrame();
 }
 
@@ -113,7 +116,7 @@ void EngineDriver::key(KeyCode k) {
 }
 
 void EngineDriver::accelerometer(double x, double y, double z) {
-    Director::inst().queueInput(InputEvent::accelEvent({x, y, z, m_clock.now()}));
+    Director::inst().queueInput(InputEvent::accelEvent({x, y, z, static_cast<double>(TimeSource::inst().nowMicros()) / 1e6}));
 }
 
 void EngineDriver::typeText(const std::string& utf8) { Director::inst().queueInput(InputEvent::textEvent(utf8)); }
