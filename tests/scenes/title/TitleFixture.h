@@ -19,6 +19,7 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/platform/PlatformDialogs.h"
+#include "engine/platform/TimeSource.h"
 #include "scenes/common/BaseScene.h"
 #include "scenes/common/SceneUtil.h"
 #include "scenes/common/ScreenRoutes.h"

@@ -18,6 +18,7 @@ TEST_F(LogoTest, SecondHalfRunsAfterTheFirstDrawnFrameAndTheMainScreenAfterOneAn
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(SceneUtil::kLayoutScreenTag, 1);
     ASSERT_NE(dynamic_cast<LogoScene*>(scene->getChildByTag(SceneUtil::kLayoutScreenTag)), nullptr);
+    qv::TimeSource::inst().advanceMicros(5000);  // building the logo took longer than 1 ms
     drv.runScene(scene);  // the first frame: update, then the logo is drawn
     EXPECT_FALSE(secondHalfRan(log));
     drv.step();
@@ -34,7 +35,7 @@ TEST_F(LogoTest, SecondHalfRunsAfterTheFirstDrawnFrameAndTheMainScreenAfterOneAn
 TEST_F(LogoTest, AFirstFrameLongerThanTheLogoStillStartsTheServicesBeforeTheMainScreen) {
     startFirstHalf();
     drv.runScene(LogoScene::createScene());
-    drv.clock().advance(3.0);  // one frame that took three seconds
+    qv::TimeSource::inst().advanceSeconds(3.0);  // one frame that took three seconds
     drv.step();
     drv.step();
     ASSERT_NE(running<MainScene>(), nullptr);
