@@ -101,8 +101,16 @@ FileService& FileService::inst() {
 }
 
 FileService::FileService() {
-#ifdef QV_RESOURCE_DIR
-    m_searchPaths.push_back(withSlash(QV_RESOURCE_DIR));
+#ifdef QV_RESOURCE_DIRS
+    // The build passes its resource folders as one ':'-separated list (as PATH), first
+    // searched first (the generated art ahead of the hand-written files).
+    std::string dirs = QV_RESOURCE_DIRS;
+    for (size_t pos = 0; pos <= dirs.size();) {
+        size_t end = dirs.find(':', pos);
+        if (end == std::string::npos) end = dirs.size();
+        if (end > pos) m_searchPaths.push_back(withSlash(dirs.substr(pos, end - pos)));
+        pos = end + 1;
+    }
 #endif
 }
 

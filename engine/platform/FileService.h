@@ -15,7 +15,8 @@ public:
     static FileService& inst();
 
     // Resource folders, searched in order. A folder without a trailing '/'
-    // gets one. The default list holds the build's Resources/ folder.
+    // gets one. The default list holds the folders the build names
+    // (the generated art, then the source tree's Resources/).
     void addSearchPath(const std::string& dir);
     void setSearchPaths(std::vector<std::string> dirs);
     std::vector<std::string> searchPaths() const;

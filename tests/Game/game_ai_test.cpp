@@ -8,7 +8,7 @@
 #include "Game/AIData.h"
 #include "Game/Game.h"
 #include "Game/GameAI.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

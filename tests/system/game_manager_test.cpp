@@ -3,7 +3,7 @@
 #include "ael/AEXml.h"
 #include "system/base/BaseSystem.h"
 #include "system/GameManager.h"
-#include "tests/Game/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "system/GameManager.h"
 #include "system/SoundManager.h"
 #include "system/base/StringBag.h"
-#include "tests/Game/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using StartupTest = ServiceFixture;
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <thread>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/platform/DesktopPlatformBridge.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/platform/FileService.h"
 
 using qv::FileService;
@@ -30,9 +30,10 @@ struct FileServiceTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(FileServiceTest, DefaultSearchPathIsTheResourcesFolder) {
-    ASSERT_FALSE(saved.empty());
-    EXPECT_NE(saved.front().find("Resources/"), std::string::npos);
+TEST_F(FileServiceTest, DefaultSearchPathsPutTheGeneratedArtAheadOfResources) {
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_NE(saved[0].find("Resources/gen/"), std::string::npos);
+    EXPECT_EQ(saved[1].substr(saved[1].size() - 10), "Resources/");
 }
 
 TEST_F(FileServiceTest, ResolvesThroughSearchPathsInOrder) {

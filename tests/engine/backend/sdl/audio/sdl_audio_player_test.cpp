@@ -8,7 +8,8 @@
 
 #include "engine/backend/sdl/audio/SdlAudioPlayer.h"
 #include "engine/platform/FileService.h"
-#include "engine/platform/Log.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -40,21 +41,18 @@ void writeTone(const fs::path& path) {
 class SdlAudioPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("qv_audio_" + std::to_string(::getpid()));
+        dir = tmp.path;
         fs::create_directories(dir / "sound");
         writeTone(dir / "sound" / "tone.wav");
         saved = qv::FileService::inst().searchPaths();
         qv::FileService::inst().setSearchPaths({dir.string()});
-        oldSink = qv::setLogSink([this](qv::LogLevel, const std::string& l) { lines.push_back(l); });
     }
-    void TearDown() override {
-        qv::setLogSink(oldSink);
-        qv::FileService::inst().setSearchPaths(saved);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { qv::FileService::inst().setSearchPaths(saved); }
+    TempDir tmp;
+    LogCapture log;
+    std::vector<std::string>& lines = log.lines;
     fs::path dir;
-    std::vector<std::string> saved, lines;
-    qv::LogSink oldSink;
+    std::vector<std::string> saved;
 };
 
 }  // namespace
