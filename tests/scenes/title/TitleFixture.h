@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +29,11 @@
 #include "system/base/BaseSystem.h"
 #include "system/base/BasicSystem.h"
 #include "system/base/StringBag.h"
-#include "tests/Game/LogCapture.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 #include "tests/system/RecordingAudioPlayer.h"
 #include "uikit/LabelUtil.h"
+#include "uikit/NodeCreator.h"
 #include "uikit/NodeUtil.h"
 #include "uikit/ScaleManager.h"
 #include "uikit/TextureManager.h"
@@ -151,6 +155,13 @@ protected:
         return n && n->isVisible();
     }
     std::string text(const std::string& key) { return AEL::BaseSystem<StringBag>::inst().get(key); }
+    void writeConfig(const std::string& xml) { std::ofstream(dataDir.path + "config.cfg") << xml; }
+    std::string readSaved(const std::string& name) {
+        std::ifstream in(dataDir.path + name);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
 
     LogCapture log;
     TempDir dataDir;
