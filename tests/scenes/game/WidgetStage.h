@@ -19,6 +19,8 @@
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileService.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/TimeSource.h"
+#include "engine/core/Director.h"
 #include "scenes/common/BaseScene.h"
 #include "scenes/common/SceneUtil.h"
 #include "system/GameManager.h"
@@ -65,7 +67,6 @@ protected:
         qv::FileService::inst().setWritableDir(m_dir);
         m_savedSink = qv::setLogSink([](qv::LogLevel, const std::string&) {});
         qv::AudioPlayer::install(std::make_unique<EffectRecorder>(&effects));
-        useVirtualClock(0);
         m_ms = 0;
         AEL::BaseSystem<EventSystem>::inst().initialize();
         AEL::BaseSystem<StringBag>::inst().initialize();
@@ -86,7 +87,6 @@ protected:
         qv::AudioPlayer::install(nullptr);
         qv::setLogSink(m_savedSink);
         NodeUtil::SetConvertStringFunc([](const std::string& s) { return s; });
-        useWallClock();
         qv::FileService::inst().setWritableDir("");
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
@@ -112,7 +112,6 @@ protected:
         for (int i = 0; i < frames; ++i) {
             ++m_frame;
             const int ms = static_cast<int>(std::lround(m_frame * 1000.0 / 60.0));
-            advanceVirtualClock(ms - m_ms);
             m_ms = ms;
             drv.step();
         }
@@ -120,9 +119,11 @@ protected:
 
     // One frame in which the service clock moves by exactly `ms`.
     void stepMs(int ms) {
-        advanceVirtualClock(ms);
+        // The driver's step would add its own 1/60 s: move the one time
+        // source by exactly `ms` and run the frame directly.
+        qv::TimeSource::inst().advanceMicros(static_cast<int64_t>(ms) * 1000);
         m_ms += ms;
-        drv.step();
+        qv::Director::inst().runFrame();
     }
 
     int count(const std::string& effect) const {
