@@ -19,15 +19,14 @@
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileService.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/TimeSource.h"
-#include "engine/core/Director.h"
 #include "scenes/common/BaseScene.h"
 #include "scenes/common/SceneUtil.h"
 #include "system/GameManager.h"
 #include "system/SoundManager.h"
 #include "system/base/BaseSystem.h"
 #include "system/base/BasicSystem.h"
-#include "system/base/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/platform/TimeSource.h"
 #include "system/base/EventSystem.h"
 #include "system/base/StringBag.h"
 #include "uikit/NodeUtil.h"
@@ -67,7 +66,6 @@ protected:
         qv::FileService::inst().setWritableDir(m_dir);
         m_savedSink = qv::setLogSink([](qv::LogLevel, const std::string&) {});
         qv::AudioPlayer::install(std::make_unique<EffectRecorder>(&effects));
-        m_ms = 0;
         AEL::BaseSystem<EventSystem>::inst().initialize();
         AEL::BaseSystem<StringBag>::inst().initialize();
         NodeUtil::SetConvertStringFunc([](const std::string& k) { return AEL::BaseSystem<StringBag>::inst().get(k); });
@@ -106,23 +104,12 @@ protected:
         return g;
     }
 
-    // Frames of 1/60 s; the service clock follows the engine's, in whole ms.
-    void advance(double seconds) {
-        const int frames = static_cast<int>(std::lround(seconds * 60.0));
-        for (int i = 0; i < frames; ++i) {
-            ++m_frame;
-            const int ms = static_cast<int>(std::lround(m_frame * 1000.0 / 60.0));
-            m_ms = ms;
-            drv.step();
-        }
-    }
+    // Frames of 1/60 s of the one (virtual) time source.
+    void advance(double seconds) { drv.advanceFrames(static_cast<int>(std::lround(seconds * 60.0))); }
 
-    // One frame in which the service clock moves by exactly `ms`.
+    // One frame of exactly `ms` (for the service clock and the engine alike).
     void stepMs(int ms) {
-        // The driver's step would add its own 1/60 s: move the one time
-        // source by exactly `ms` and run the frame directly.
-        qv::TimeSource::inst().advanceMicros(static_cast<int64_t>(ms) * 1000);
-        m_ms += ms;
+        qv::TimeSource::inst().advanceMicros(int64_t{ms} * 1000);
         qv::Director::inst().runFrame();
     }
 
@@ -140,6 +127,4 @@ protected:
 private:
     std::string m_dir;
     qv::LogSink m_savedSink;
-    int m_ms = 0;
-    long m_frame = 0;
 };
