@@ -10,6 +10,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libpugixml-dev
   fonts-nanum xvfb xdotool python3
+  librsvg2-bin fonts-nanum-extra fontconfig
+  sox libsox-fmt-mp3 fluidsynth fluid-soundfont-gm lame python3-mido
 )
 
 missing=()

@@ -61,7 +61,7 @@ void Sprite3X::setTexture(qv::Texture* texture) {
 
 void Sprite3X::setTextureFile(const std::string& file) {
     qv::Texture* texture = qv::TextureCache::inst().addImage(file);
-    const float w = texture ? static_cast<float>(texture->width()) : 0.0f;
+    const float w = texture ? texture->size().width : 0.0f;
     m_texPoint = qv::Vec2();
     m_lt = qv::Vec2(0, 0);
     m_cm = qv::Vec2(w, 0);

@@ -23,7 +23,7 @@ from raster import (Canvas, clamp, hexrgb, mix, sd_circle, sd_polygon, sd_polyli
                     sd_round_rect, sd_segment)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-OUT = os.path.join(ROOT, 'Resources', 'sprites')
+OUT = os.path.join(ROOT, 'Resources', 'gen')
 
 CREAM_TOP, CREAM_BOT = hexrgb('FFF7E6'), hexrgb('F0DAB0')
 WALNUT, WALNUT_DARK = hexrgb('7A4A22'), hexrgb('4E2B12')
@@ -192,12 +192,12 @@ def list_xml(tex, prefix, entries):
     return '\n'.join(lines) + '\n'
 
 
-CHECK = '--check' in sys.argv[1:]
+CHECK = __name__ == '__main__' and '--check' in sys.argv[1:]
 STALE = []
 
 
 def write(name, data):
-    path = os.path.join(OUT, name)
+    path = os.path.join(OUT, 'sprites', name)
     data = data if isinstance(data, bytes) else data.encode('utf-8')
     if CHECK:
         try:
@@ -212,9 +212,16 @@ def write(name, data):
         f.write(data)
 
 
+def generate(out_dir):
+    """Writes the toolkit's atlas, lists and digits under out_dir/sprites."""
+    global OUT
+    OUT = out_dir
+    main()
+
+
 def main():
     if not CHECK:
-        os.makedirs(OUT, exist_ok=True)
+        os.makedirs(os.path.join(OUT, 'sprites'), exist_ok=True)
     red = (hexrgb('EE6A55'), hexrgb('B8301F'), hexrgb('6E1C12'))
     indigo = (hexrgb('5A74B8'), hexrgb('2B3A74'), hexrgb('18213F'))
     jade = (hexrgb('5FB58C'), hexrgb('2E7A58'), hexrgb('17402E'))
@@ -257,7 +264,6 @@ def main():
                                    [[('path', n), ('x', x), ('y', y), ('w', c.w), ('h', c.h)]
                                     for n, (x, y, c) in icon_block.items()]))
     write('digits.png', digits().to_png())
-    write('texlist.xml', '<TexList>\n  <List path="sprites/ui_common.xml"/>\n</TexList>\n')
     if STALE:
         print('out of date (run art/uikit/gen_sprites.py): ' + ', '.join(STALE))
         sys.exit(1)

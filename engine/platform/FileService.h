@@ -15,7 +15,8 @@ public:
     static FileService& inst();
 
     // Resource folders, searched in order. A folder without a trailing '/'
-    // gets one. The default list holds the build's Resources/ folder.
+    // gets one. The default list holds the folders the build names
+    // (the generated art, then the source tree's Resources/).
     void addSearchPath(const std::string& dir);
     void setSearchPaths(std::vector<std::string> dirs);
     std::vector<std::string> searchPaths() const;
@@ -36,6 +37,16 @@ public:
     // temporary file is renamed over absPath. False when any step fails (the
     // old file is then untouched).
     bool writeFileAtomic(const std::string& absPath, const std::string& data);
+
+    // Removes the temporary files that writes killed mid-way left in `dir`
+    // (names "<file>.tmp<pid>_<n>", as writeFileAtomic makes them), except
+    // those of another process that still runs: it may be saving right now.
+    // Files of this process's own id are removed too, so call it before the
+    // first save. Returns how many were removed.
+    int removeStaleTemporaries(const std::string& dir);
+    // The process id in a temporary file's name, or -1 when `name` is not
+    // such a name.
+    static long temporaryOwner(const std::string& name);
 
     // The folder for saved files, ending in '/'. Default
     // $XDG_DATA_HOME/quorvel/, else $HOME/.local/share/quorvel/ (each only

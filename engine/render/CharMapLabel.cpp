@@ -29,7 +29,9 @@ void CharMapLabel::setString(const std::string& text) {
 
 void CharMapLabel::draw(Renderer& r, const AffineTransform& world) {
     if (!m_texture || m_texture->isEmpty()) return;
-    int cols = m_texture->width() / m_cellW, rows = m_texture->height() / m_cellH;
+    // Cells are in points, like the texture's size.
+    const Size ts = m_texture->size();
+    int cols = static_cast<int>(ts.width + 0.5f) / m_cellW, rows = static_cast<int>(ts.height + 0.5f) / m_cellH;
     Color4B color(getDisplayedColor(), getDisplayedOpacity());
     for (size_t i = 0; i < m_text.size(); ++i) {
         int cell = static_cast<unsigned char>(m_text[i]) - m_start;

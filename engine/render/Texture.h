@@ -19,9 +19,16 @@ public:
     static Texture* createWithRGBA(int width, int height, const uint8_t* data);
     ~Texture() override;
 
+    // Pixel size of the image (what a backend uploads).
     int width() const { return m_image->width(); }
     int height() const { return m_image->height(); }
-    Size size() const { return Size(static_cast<float>(width()), static_cast<float>(height())); }
+    // Pixels per point. Texture rectangles, sprite and cell sizes are in
+    // points, so art drawn at twice its size ("@2x" files, density 2) keeps
+    // the size its layout gives while staying sharp on large screens.
+    float density() const { return m_density; }
+    void setDensity(float d) { m_density = d > 0 ? d : 1.0f; }
+    // Size in points: the pixel size divided by the density.
+    Size size() const { return Size(static_cast<float>(width()) / m_density, static_cast<float>(height()) / m_density); }
     bool isEmpty() const { return width() <= 0 || height() <= 0; }
     const Image& image() const { return *m_image; }
     uint64_t id() const { return m_id; }
@@ -34,6 +41,7 @@ private:
     Image* m_image;
     uint64_t m_id;
     uint64_t m_version = 1;
+    float m_density = 1.0f;
 };
 
 }  // namespace qv

@@ -25,11 +25,18 @@ Texture* TextureCache::addImage(const std::string& file) {
 Texture* TextureCache::addImage(Image* image, const std::string& key) {
     if (!image) return nullptr;
     Texture* t = Texture::createWithImage(image);
+    t->setDensity(densityForName(key));
     t->retain();
     removeTextureForKey(key);
     m_textures[key] = t;
     m_failed.erase(key);
     return t;
+}
+
+float TextureCache::densityForName(const std::string& file) {
+    size_t slash = file.find_last_of('/');
+    size_t base = slash == std::string::npos ? 0 : slash + 1;
+    return file.find("@2x", base) != std::string::npos ? 2.0f : 1.0f;
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& key) const {

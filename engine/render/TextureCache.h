@@ -17,12 +17,15 @@ public:
     // Loads on first use. Null (logged once per name) when the file is
     // missing or does not decode.
     Texture* addImage(const std::string& file);
-    // Caches a texture made from an image under `key` (replacing any).
+    // Caches a texture made from an image under `key` (replacing any). A key
+    // whose file name contains "@2x" gives a texture of density 2.
     Texture* addImage(Image* image, const std::string& key);
     Texture* getTextureForKey(const std::string& key) const;
     void removeTextureForKey(const std::string& key);
     void removeAll();
     size_t size() const { return m_textures.size(); }
+    // Density implied by a file name: 2 when its last component has "@2x".
+    static float densityForName(const std::string& file);
 
 private:
     std::map<std::string, Texture*> m_textures;

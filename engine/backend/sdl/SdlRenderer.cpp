@@ -73,7 +73,8 @@ void SdlRenderer::drawQuad(const Texture* texture, const Quad& q) {
     if (texture) {
         tex = upload(*texture);
         if (!tex) return;
-        float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+        const Size ts = texture->size();  // points, like the texture rectangle
+        float w = ts.width, h = ts.height;
         u0 = q.texRect.minX() / w, u1 = q.texRect.maxX() / w;
         v0 = q.texRect.minY() / h, v1 = q.texRect.maxY() / h;
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -27,9 +30,10 @@ struct FileServiceTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(FileServiceTest, DefaultSearchPathIsTheResourcesFolder) {
-    ASSERT_FALSE(saved.empty());
-    EXPECT_NE(saved.front().find("Resources/"), std::string::npos);
+TEST_F(FileServiceTest, DefaultSearchPathsPutTheGeneratedArtAheadOfResources) {
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_NE(saved[0].find("Resources/gen/"), std::string::npos);
+    EXPECT_EQ(saved[1].substr(saved[1].size() - 10), "Resources/");
 }
 
 TEST_F(FileServiceTest, ResolvesThroughSearchPathsInOrder) {
@@ -144,4 +148,25 @@ TEST_F(FileServiceTest, DeviceLanguagePrefersLcAllThenLangUnlessSet) {
     EXPECT_EQ(fs().deviceLanguage(), "cn");
     if (oldAll.empty()) ::unsetenv("LC_ALL"); else ::setenv("LC_ALL", oldAll.c_str(), 1);
     if (oldLang.empty()) ::unsetenv("LANG"); else ::setenv("LANG", oldLang.c_str(), 1);
+}
+
+TEST_F(FileServiceTest, StaleTemporariesOfDeadProcessesAndOfThisOneAreRemovedOthersKept) {
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string live = std::to_string(::getppid()), self = std::to_string(::getpid());
+    const std::vector<std::pair<std::string, bool>> files = {
+        {"game.cfg.tmp" + std::to_string(dead) + "_0", false},  // a killed save: removed
+        {"config.cfg.tmp" + self + "_3", false},                // same id, earlier process: removed
+        {"game.cfg.tmp" + live + "_1", true},                   // another app saving now: kept
+        {"game.cfg", true},
+        {"notes.tmp", true},
+        {"a.tmp12_x", true},
+        {".tmp12_0", true},
+    };
+    for (const auto& [name, kept] : files) put(a.path + name, "x");
+    EXPECT_EQ(fs().removeStaleTemporaries(a.path), 2);
+    for (const auto& [name, kept] : files) EXPECT_EQ(std::ifstream(a.path + name).good(), kept) << name;
+    EXPECT_EQ(fs().removeStaleTemporaries(a.path + "missing/"), 0);
 }

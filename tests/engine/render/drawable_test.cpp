@@ -12,6 +12,7 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/render/MenuItemLabel.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "tests/support/LogCapture.h"
 #include "engine/render/TextureCache.h"
@@ -60,6 +61,32 @@ TEST(TextureCache, KeepsOneTexturePerKeyUntilRemoved) {
     EXPECT_EQ(t->refCount(), 1);
     cache.removeTextureForKey("pix");
     EXPECT_EQ(cache.getTextureForKey("pix"), nullptr);
+}
+
+TEST(TextureCache, FilesNamedAt2xHaveDensityTwoAndAreMeasuredInPoints) {
+    struct Case { const char* key; float density; };
+    const Case cases[] = {{"sprites/game@2x.png", 2}, {"game@2x.png", 2}, {"sprites/game.png", 1},
+                          {"art@2x/plain.png", 1}};  // only the file name counts
+    EngineDriver drv;
+    for (const Case& c : cases) {
+        Texture* t = TextureCache::inst().addImage(Image::createWithRGBA(40, 60, nullptr), c.key);
+        EXPECT_EQ(t->density(), c.density) << c.key;
+        EXPECT_EQ(t->size(), Size(40 / c.density, 60 / c.density)) << c.key;
+        EXPECT_EQ(Sprite::createWithTexture(t)->getContentSize(), t->size()) << c.key;
+        TextureCache::inst().removeTextureForKey(c.key);
+    }
+}
+
+TEST(CharMapLabel, CountsCellsInPointsOnADoubleDensityMap) {
+    EngineDriver drv;
+    Texture* map = TextureCache::inst().addImage(Image::createWithRGBA(80, 120, nullptr), "digits@2x.png");
+    CharMapLabel* l = CharMapLabel::create("0139", map, 20, 30, '0');  // 2 × 2 cells of 20 × 30 points
+    EXPECT_EQ(l->getContentSize(), Size(80, 30));
+    Scene* s = Scene::create();
+    s->addChild(l);
+    drv.runScene(s);
+    EXPECT_EQ(static_cast<NullRenderer&>(drv.renderer()).quadCount(), 3);  // '9' is past the 4 cells
+    TextureCache::inst().removeTextureForKey("digits@2x.png");
 }
 
 TEST(ColorLayer, IsScreenSizedByDefaultAndDrawsOneQuadUnlessTransparent) {

@@ -14,6 +14,7 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "tests/support/GoldenImage.h"
 
 using namespace qv;
@@ -161,4 +162,40 @@ TEST_F(Golden, SameSceneRendersToTheSamePixelsTwice) {
     Image* second = drv.capture();
     EXPECT_EQ(first->pixels(), second->pixels());
     first->release();
+}
+
+// A 2x texture (4 × 2 px, two points wide): its left point red, its right
+// point blue. Drawn through points, the right point's rectangle must show
+// blue and the whole texture must cover two points on screen.
+TEST_F(Golden, DoubleDensityTextureIsAddressedAndSizedInPoints) {
+    std::vector<uint8_t> px(4 * 2 * 4);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            uint8_t* p = &px[(y * 4 + x) * 4];
+            p[0] = x < 2 ? 230 : 10, p[1] = 10, p[2] = x < 2 ? 10 : 230, p[3] = 255;
+        }
+    Texture* t = TextureCache::inst().addImage(Image::createWithRGBA(4, 2, px.data()), "test/two@2x.png");
+    ASSERT_EQ(t->density(), 2.0f);
+    Sprite* whole = Sprite::createWithTexture(t);
+    EXPECT_EQ(whole->getContentSize(), Size(2, 1));
+    whole->setAnchorPoint({0, 0});
+    whole->setPosition({0, 0});
+    whole->setScale(40);  // 80 × 40 screen px from the bottom left
+    Sprite* right = Sprite::createWithTexture(t, Rect(1, 0, 1, 1));
+    right->setAnchorPoint({0, 0});
+    right->setPosition({128, 0});
+    right->setScale(40);
+    scene->addChild(whole);
+    scene->addChild(right);
+    drv.runScene(scene);
+    Image* shot = drv.capture();
+    ASSERT_NE(shot, nullptr);
+    auto at = [&](int x, int yUp) { return &shot->pixels()[((255 - yUp) * 256 + x) * 4]; };
+    EXPECT_GT(at(20, 20)[0], 200);   // left point of the whole texture: red
+    EXPECT_GT(at(60, 20)[2], 200);   // right point: blue
+    EXPECT_LT(at(100, 20)[0], 60);   // past two points: the background
+    EXPECT_GT(at(148, 20)[2], 200);  // the right point alone: blue
+    EXPECT_LT(at(148, 20)[0], 60);
+    EXPECT_LT(at(180, 20)[2], 80);   // one point wide
+    TextureCache::inst().removeTextureForKey("test/two@2x.png");
 }
