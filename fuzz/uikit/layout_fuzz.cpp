@@ -13,13 +13,13 @@
 #include "ael/AEXml.h"
 #include "engine/backend/null/NullFontRasterizer.h"
 #include "engine/backend/null/NullRenderer.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/InputEvent.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/FileService.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/TimeSource.h"
 #include "uikit/NodeFactory.h"
 #include "uikit/NodeUtil.h"
 #include "uikit/ScaleManager.h"
@@ -27,13 +27,12 @@
 
 namespace {
 
-qv::VirtualClock g_clock;
 qv::NullRenderer g_renderer{qv::Size(640, 960)};
 qv::NullFontRasterizer g_fonts;
 HeaderSizeCodec g_codec;
 
 void frame() {
-    g_clock.advance(1.0 / 60);
+    qv::TimeSource::inst().advanceSeconds(1.0 / 60);
     NodeUtil::msCurTick += 16;
     qv::Director::inst().runFrame();
 }
@@ -55,7 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qv::FontRasterizer::install(&g_fonts);
     qv::Director& d = qv::Director::inst();
     d.setRenderer(&g_renderer);
-    d.setClock(&g_clock);
+    qv::TimeSource::inst().useVirtual(0);  // every frame lasts 1/60 s
     d.setVisibleSize(qv::Size(640, 960));
     ScaleManager::inst().initialize();
     TextureManager::inst().initialize();
