@@ -209,7 +209,7 @@ def throw(w):
     clack where two strike each other; settles by 0.8 s, 0.95 s in all."""
     rng = random.Random(4)
     swish = w.noise(0.3, 'pinknoise', ['highpass', 600, 'lowpass', 3200, 'fade', 'h', 0.22, 0.3, 0.08])
-    layers = [(swish, 0.0, 0.09)]
+    layers = [(swish, 0.0, 0.035)]
     for stick in range(4):
         f1 = 1060 + stick * 70 + rng.uniform(-25, 25)
         land = 0.28 + stick * 0.028 + rng.uniform(0, 0.02)
