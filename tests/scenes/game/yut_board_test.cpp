@@ -241,9 +241,12 @@ TEST_F(BoardTest, ACapturedStackShrinksAwayWhenTheCapturerArrives) {
     EXPECT_TRUE(victim->isShown(0)) << "not before the capturer lands";
     advance(0.2);
     EXPECT_FALSE(victim->isShown(0));
+    EXPECT_NE(NodeUtil::FindChild(board, "image/catch"), nullptr) << "a burst where it happens";
     advance(0.6);
     EXPECT_FALSE(victim->isVisible());
     EXPECT_EQ(board->getMalView(0, 0)->getPosition(), routePos(7));
+    advance(0.5);
+    EXPECT_EQ(NodeUtil::FindChild(board, "image/catch"), nullptr);
 }
 
 TEST_F(BoardTest, ANewPieceSetsOffFromCornerTwentyAndHopsOn) {
