@@ -175,7 +175,7 @@ TEST_F(BoardTest, ThrowsThatAllReachHomeShareOneButtonThatSpendsTheLowest) {
     p->incYutCount(YutType::BackDo);
     board->selectMal(19);
     EXPECT_EQ(buttons(), (std::vector<std::string>{"btCancel", "btMove18", "btMove83"}));
-    ASSERT_TRUE(drv.tapNode("stage/board/menu/btMove83"));
+    ASSERT_TRUE(drv().tapNode("stage/board/menu/btMove83"));
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0], (std::array<int, 3>{19, 83, YutType::Gae}));
     EXPECT_EQ(p->getYutCount(YutType::Mo), 1);
