@@ -93,7 +93,11 @@ public:
     int moves() const { return m_moves; }
     int captures() const { return m_captures; }
     const std::vector<std::string>& record() const { return m_record; }
-    void setFrameCounter(const int* frames) { m_frames = frames; }
+    // Moves are recorded with the frame they happen in, counted from now.
+    void setFrameCounter(const int* frames) {
+        m_frames = frames;
+        m_frameBase = *frames;
+    }
 
 private:
     void onSeat(int s) {
@@ -139,7 +143,7 @@ private:
                                          << from << " -> " << to << " with throw " << m_spent;
             }
         }
-        m_record.push_back(std::to_string(m_frames ? *m_frames : 0) + ":" + std::to_string(mover) + ":" +
+        m_record.push_back(std::to_string(m_frames ? *m_frames - m_frameBase : 0) + ":" + std::to_string(mover) + ":" +
                            std::to_string(from) + ">" + std::to_string(to));
         for (int i = 0; i < 16; ++i) m_routes[i] = now[i];
         m_spent = -1;
@@ -153,6 +157,7 @@ private:
     int m_moves = 0;
     int m_captures = 0;
     const int* m_frames = nullptr;
+    int m_frameBase = 0;
     std::vector<std::string> m_record;
 };
 
