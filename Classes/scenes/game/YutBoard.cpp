@@ -34,6 +34,16 @@ Game* currentGame() { return AEL::BaseSystem<GameManager>::inst().getCurGame(); 
 
 std::string text(const std::string& key) { return AEL::BaseSystem<StringBag>::inst().get(key); }
 
+// Images of a choice button's "spCircle".
+constexpr int kCircleRing = 0;
+constexpr int kCircleHome = 1;
+constexpr int kCircleSelect = 2;
+constexpr int kCircleNew = 3;
+
+void showCircle(qv::Node* item, int index) {
+    if (auto* circle = dynamic_cast<SpriteSlot*>(NodeUtil::FindChild(item, "spCircle"))) circle->setTextureIDX(index);
+}
+
 constexpr float kHopSeconds = YutBoard::kHopMs / 1000.0f;
 // Seconds from the start of a k-hop move until the mover stands on its
 // destination: the eased move of the last hop takes 0.2 s of its 0.25 s.
@@ -124,16 +134,18 @@ qv::MenuItem* YutBoard::genYutBoardButton(int route, int kind) {
         case kButtonSelect:
             item->setName("btSelect" + digits);
             NodeUtil::ChildString(item, "lb", text(route == kMalRouteStart ? "stAddNewMal" : "stSelectMal"));
+            showCircle(item, route == kMalRouteStart ? kCircleNew : kCircleSelect);
             break;
         case kButtonMove:
             item->setName("btMove" + digits);
             NodeUtil::ChildString(item, "lb", text("stMoveMal"));
-            if (auto* circle = dynamic_cast<SpriteSlot*>(NodeUtil::FindChild(item, "spCircle")))
-                circle->setTextureIDX(route == kMalRouteHome ? 1 : 0);
+            showCircle(item, route == kMalRouteHome ? kCircleHome : kCircleRing);
             break;
         case kButtonCancel:
             item->setName("btCancel");
             NodeUtil::ChildString(item, "lb", text("stCancelMal"));
+            // The chosen stack keeps its ring, so it stays clear which one goes.
+            showCircle(item, kCircleSelect);
             break;
         default:
             break;
@@ -183,6 +195,7 @@ void YutBoard::selectMal(int route) {
         offered.push_back(dest);
         qv::MenuItem* item = genYutBoardButton(dest, kButtonMove);
         if (!item) continue;
+        NodeUtil::ChildString(item, "lbType", getYutName(t));
         item->setCallback([this, route, dest, t](qv::MenuItem*) { pressMove(route, dest, t); });
         m_menu->addChild(item);
     }

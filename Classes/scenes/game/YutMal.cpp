@@ -28,6 +28,8 @@ bool YutMal::init() {
     for (int k = 0; k < kSlotCount; ++k) {
         m_slots[k] = dynamic_cast<SpriteSlot*>(NodeUtil::FindChild(this, "sp" + std::to_string(k)));
         m_shown[k] = false;
+        // Nothing is shown until a count says so, whatever the layout had.
+        if (m_slots[k]) m_slots[k]->setVisible(false);
     }
     setCount(0, false);
     return true;

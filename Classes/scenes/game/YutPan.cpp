@@ -63,7 +63,7 @@ void YutPan::setState(int state) {
             setText(text("stAIWorking"));
             m_helper.addUpdator(kResultDelayMs, [this](int) { doThrow(); });
         } else {
-            m_prevTime = 0;
+            m_primed = false;  // the next sample only primes the detector
             if (qv::Node* menu = NodeUtil::FindChild(this, "menu")) menu->setVisible(true);
             setText(text("stShakeOrTouch"));
         }
@@ -116,9 +116,10 @@ void YutPan::setText(const std::string& value) { NodeUtil::ChildString(this, "lb
 void YutPan::onAcceleration(const qv::Acceleration& acc) {
     if (m_state != kStateWaiting || currentIsComputer()) return;
     const int now = AEL::BaseSystem<BasicSystem>::inst().getCurrentTime();
-    if (m_prevTime == 0) {
+    if (!m_primed) {
         m_prevX = acc.x, m_prevY = acc.y, m_prevZ = acc.z;
         m_prevTime = now;
+        m_primed = true;
         return;
     }
     const int before = m_prevTime;

@@ -58,6 +58,7 @@ private:
     int m_result = 0;
     int m_state = kStateIdle;
     double m_prevX = 0, m_prevY = 0, m_prevZ = 0;
-    int m_prevTime = 0;  // service clock ms; 0: no previous sample
+    int m_prevTime = 0;     // service clock ms of the previous sample
+    bool m_primed = false;  // a previous sample exists
     EventSystem::Helper m_helper;
 };
