@@ -19,10 +19,9 @@ bool QuorvelApp::onLaunchFinished() {
     d.setClearColor(Color4B(46, 32, 22, 255));
     if (m_audio) AudioPlayer::install(m_audio());
     BasicSystem& services = AEL::BaseSystem<BasicSystem>::inst();
+    // The second half of start-up belongs to the first scene (the logo
+    // screen runs it once it has been drawn).
     services.initializeFirst(makeScreenSteps(), m_seed);
-    // The second half of start-up belongs to the logo screen, which runs it
-    // once it shows; until that screen exists the program runs it here.
-    services.initializeNext();
     Scene* first = m_firstScene ? m_firstScene() : nullptr;
     if (!first) {
         QV_LOGE("Quorvel: no first scene");

@@ -1,6 +1,7 @@
 // The program's launch runs the services' start-up with the toolkit's own
 // steps wired in: the layout texts read the string table, buttons have a
 // click, scaling and atlases are ready and labels get the default colour.
+// The first scene is the logo, which runs the second half once drawn.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,10 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/FileService.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/TimeSource.h"
 #include "engine/shell/AppLifecycle.h"
+#include "scenes/common/SceneUtil.h"
+#include "scenes/title/LogoScene.h"
 #include "system/base/BaseSystem.h"
 #include "system/base/StringBag.h"
 #include "uikit/LabelUtil.h"
@@ -39,16 +43,31 @@ TEST(ProgramStartUp, LaunchRunsBothHalvesWithTheToolkitsStepsWiredIn) {
     qv::Director::inst().setRenderer(&renderer);
     qv::Director::inst().setVisibleSize({720, 1280});
 
+    qv::TimeSource::inst().useVirtual();
     qv::QuorvelApp app(
-        7u, [] { return std::make_unique<qv::NullAudioPlayer>(); }, [] { return qv::Scene::create(); });
+        7u, [] { return std::make_unique<qv::NullAudioPlayer>(); }, [] { return LogoScene::createScene(); });
     qv::AppLifecycle lifecycle(app);
     ASSERT_TRUE(lifecycle.launch());
 
-    std::vector<std::string> init;
-    for (const auto& l : lines)
-        if (l.rfind("InitSystem...", 0) == 0) init.push_back(l.substr(13));
-    EXPECT_EQ(init, (std::vector<std::string>{"EventSystem", "ConfigSystem", "ScaleManager", "TextureManager",
-                                              "StringBag", "SoundManager", "GameManager"}));
+    auto initLines = [&] {
+        std::vector<std::string> init;
+        for (const auto& l : lines)
+            if (l.rfind("InitSystem...", 0) == 0) init.push_back(l.substr(13));
+        return init;
+    };
+    qv::Director::inst().runFrame();  // the logo's first frame
+    EXPECT_EQ(initLines(), (std::vector<std::string>{"EventSystem", "ConfigSystem", "ScaleManager",
+                                                     "TextureManager", "StringBag"}));
+    qv::Scene* logo = qv::Director::inst().getRunningScene();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_NE(dynamic_cast<LogoScene*>(logo->getChildByTag(SceneUtil::kLayoutScreenTag)), nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        qv::TimeSource::inst().advanceSeconds(1.0 / 60);
+        qv::Director::inst().runFrame();
+    }
+    EXPECT_EQ(initLines(), (std::vector<std::string>{"EventSystem", "ConfigSystem", "ScaleManager",
+                                                     "TextureManager", "StringBag", "SoundManager",
+                                                     "GameManager"}));
     const std::string yut = AEL::BaseSystem<StringBag>::inst().get("wdYut");
     EXPECT_NE(yut, "!wdYut") << "the shipped string table was read";
     EXPECT_EQ(NodeUtil::ConvertString("#wdYut"), yut);
@@ -59,6 +78,7 @@ TEST(ProgramStartUp, LaunchRunsBothHalvesWithTheToolkitsStepsWiredIn) {
 
     lifecycle.destroy();
     qv::Director::inst().reset();
+    qv::TimeSource::inst().useWall();
     qv::setLogSink(previousSink);
     qv::FileService::inst().setWritableDir(previousDir);
     std::filesystem::remove_all(dir);

@@ -57,12 +57,57 @@ TEST_F(PlatformBridges, AdvertisingCallsNameTheirPlatformMethods) {
 }
 
 TEST_F(PlatformBridges, LinksAndMailPassTheirTextsInOrder) {
-    install(false);  // as without the platform classes: nothing happens, mail still reports true
+    install(false);  // as without the platform classes: nothing happens, and mail says so
     AppUtil::OpenURL("https://example.org/윷", true);
-    EXPECT_TRUE(AppUtil::SendMail("a@b.c", "subject", "body", ""));
+    EXPECT_FALSE(AppUtil::SendMail("a@b.c", "subject", "body", ""));
     const std::string c = "com/ferngate/AEL/AppUtil.";
     EXPECT_EQ(calls, (std::vector<std::string>{c + "OpenURL|https://example.org/윷",
                                                c + "SendMail|a@b.c|subject|body|"}));
+}
+
+namespace {
+
+// Answers a mail's outcome from another thread, after the call returned.
+struct LateOutcomeBridge : qv::PlatformBridge {
+    explicit LateOutcomeBridge(bool done) : m_done(done) {}
+    bool callStatic(const std::string&, const std::string&, const std::vector<std::string>&) override {
+        return true;
+    }
+    void callStaticWithOutcome(const std::string&, const std::string&, const std::vector<std::string>&,
+                               std::function<void(bool)> outcome) override {
+        bool done = m_done;
+        late = std::thread([outcome, done] { outcome(done); });
+    }
+    ~LateOutcomeBridge() override {
+        if (late.joinable()) late.join();
+    }
+    bool m_done;
+    std::thread late;
+};
+
+}  // namespace
+
+TEST_F(PlatformBridges, MailThatFailsAfterTheCallIsReportedOnTheFrameThread) {
+    for (bool done : {false, true}) {
+        auto bridge = std::make_unique<LateOutcomeBridge>(done);
+        LateOutcomeBridge* b = bridge.get();
+        qv::PlatformBridge::install(std::move(bridge));
+        std::vector<std::thread::id> failedOn;
+        EXPECT_TRUE(AppUtil::SendMail("a@b.c", "s", "b", "", [&] { failedOn.push_back(std::this_thread::get_id()); }));
+        b->late.join();
+        EXPECT_TRUE(failedOn.empty());  // only queued so far
+        qv::MainThreadQueue::inst().runPending();
+        if (done)
+            EXPECT_TRUE(failedOn.empty());
+        else
+            EXPECT_EQ(failedOn, std::vector<std::thread::id>{std::this_thread::get_id()});
+    }
+}
+
+TEST_F(PlatformBridges, OnlyHttpAndHttpsLinksCountAsWebAddresses) {
+    for (const char* url : {"", "http://", "ftp://example.org", "example.org", "https://a b", "mailto:a@b.c"})
+        EXPECT_FALSE(AppUtil::IsWebAddress(url)) << url;
+    for (const char* url : {"https://example.org/x", "HTTP://example.org"}) EXPECT_TRUE(AppUtil::IsWebAddress(url)) << url;
 }
 
 TEST_F(PlatformBridges, ClosedAdvertisementIsAnnouncedOnTheFrameThreadHalfASecondLater) {

@@ -28,7 +28,9 @@ public:
     // First half of start-up, at launch: clock time 0, srand (from the wall
     // clock in seconds, or from `seed` for a reproducible run), the screen
     // hooks, then message bus, configuration, scaling, textures and string
-    // table, each followed by its "InitSystem..." line.
+    // table, each followed by its "InitSystem..." line. Temporary files a
+    // killed save left in the writable folder are removed before the
+    // configuration is read.
     void initializeFirst(const ScreenSteps& screen = {}, std::optional<unsigned> seed = std::nullopt);
     // Second half, once the logo screen shows: sound, then the game
     // manager (throw statistics, tables, games, saved data).
