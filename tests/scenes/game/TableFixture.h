@@ -35,6 +35,7 @@
 #include "system/base/BasicSystem.h"
 #include "system/base/Clock.h"
 #include "system/base/EventSystem.h"
+#include "system/base/StringBag.h"
 #include "tests/support/TempDir.h"
 #include "tests/system/RecordingAudioPlayer.h"
 #include "uikit/NodeUtil.h"
@@ -46,11 +47,24 @@ T& the() {
     return AEL::BaseSystem<T>::inst();
 }
 
-// Process-wide services, started on first use.
+// Process-wide services, started on first use; apply() puts back what other
+// suites of this program change between tests (the data folder, the audio
+// player, the text and click hooks, the sound switch, the scale).
 struct TableServices {
     static TableServices& inst() {
         static TableServices s;
         return s;
+    }
+    void apply() {
+        qv::FileService::inst().setWritableDir(data.path);
+        qv::AudioPlayer::install(std::make_unique<RecordingAudioPlayer>(&audio));
+        NodeUtil::SetConvertStringFunc([](const std::string& k) { return the<StringBag>().get(k); });
+        NodeUtil::SetPlayClickFunc([] { the<SoundManager>().playClick(); });
+        ScaleManager::inst().designSize = {640, 960};
+        ScaleManager::inst().calcScale(640, 960);
+        the<SoundManager>().setSFXOn(true);
+        the<SoundManager>().setBGMOn(true);
+        audio.clear();
     }
     TempDir data;
     std::vector<std::string> audio;
@@ -164,7 +178,7 @@ private:
 class TableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TableServices::inst();
+        TableServices::inst().apply();
         qv::MainThreadQueue::inst().clear();
     }
     void TearDown() override {
