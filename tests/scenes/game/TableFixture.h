@@ -130,8 +130,12 @@ private:
         ASSERT_GE(mover, 0);
         ASSERT_GE(m_spent, 1) << "a move without a spent throw";
         int from = -1;
-        for (int m = 0; m < 4; ++m)
-            if (now[mover * 4 + m] != m_routes[mover * 4 + m] && from < 0) from = m_routes[mover * 4 + m];
+        // The moved stack changed its station; pieces that joined it on
+        // arrival only changed their route code.
+        for (int m = 0; m < 4 && from < 0; ++m) {
+            const int before = m_routes[mover * 4 + m], after = now[mover * 4 + m];
+            if (malRoute2Pos(before) != malRoute2Pos(after)) from = before;
+        }
         ASSERT_GE(from, 0) << "a move that moved nothing";
         const int to = getNextMalRoute(from, m_spent);
         const bool onBoard = to != kMalRouteStart && to != kMalRouteHome;
