@@ -9,7 +9,7 @@ writes into Resources/gen (or DIR).
 
 Files (paths relative to Resources/):
   sprites/lobbybg@2x.png     atlas "sprites/lobbybg.xml": the backdrop,
-                             640 x 960 points in four tiles
+                             640 x 960 points in sixteen tiles
   sprites/lobby@2x.png       atlas "sprites/lobby.xml": slots, icons, team
                              marks, switches, commands
   sprites/lobbykind@2x.png   atlas "sprites/lobbykind.xml": the seat-kind
@@ -217,13 +217,15 @@ def icon(kind):
 # ---- 3. panel parts ---------------------------------------------------------------------
 
 def header():
-    """The walnut band at the top of the lobby, with a brass rule."""
-    d = new_doc(640, 100, 'header')
-    wood = d.linear([(0, P['walnut_light']), (0.6, P['walnut']), (1, P['walnut_dark'])], 0, 0, 0, 1)
-    d.add(group([rect(-4, 2, 648, 92, 0, fill=wood)], filter=d.shadow(dy=3, blur=3, opacity=0.45)))
-    d.add(rect(-4, 2, 648, 92, 0, fill='none', filter=d.texture(seed=21, freq=0.7, amount=0.10, color='#1A0C04')))
-    d.add(rect(0, 86, 640, 3, 0, fill=P['gold'], opacity=0.85))
-    d.add(rect(0, 8, 640, 1.5, 0, fill=P['gold_light'], opacity=0.45))
+    """The walnut band at the top of the lobby, with a brass rule. It reaches
+    40 points above the top of the design screen, for taller screens."""
+    d = new_doc(640, 140, 'header')
+    wood = d.linear([(0, P['walnut']), (0.7, P['walnut']), (1, P['walnut_dark'])], 0, 0, 0, 1)
+    d.add(group([rect(-4, -4, 648, 136, 0, fill=wood)], filter=d.shadow(dy=3, blur=3, opacity=0.45)))
+    d.add(rect(-4, -4, 648, 136, 0, fill='none', filter=d.texture(seed=21, freq=0.7, amount=0.10,
+                                                                  color='#1A0C04')))
+    d.add(rect(0, 126, 640, 3, 0, fill=P['gold'], opacity=0.85))
+    d.add(rect(0, 48, 640, 1.5, 0, fill=P['gold_light'], opacity=0.35))
     return d
 
 
@@ -401,18 +403,24 @@ def dialog_atlas():
     return a
 
 
+BG_COLS, BG_ROWS = 4, 4
+BLEED = 2
+
+
 def backdrop_atlas():
-    """The backdrop in four tiles of 320 x 480 points ("lobby/bg_<col><row>.png",
-    row 0 at the top): the software renderer misdraws one screen-sized quad,
-    so the layout places four. Each tile shows its part of one drawing, so
-    the joins are seamless."""
+    """The backdrop in 4 x 4 tiles of 160 x 240 points ("lobby/bg_<col><row>.png",
+    row 0 at the top): the software renderer misdraws large scaled quads, so
+    the layout places sixteen small ones. Each tile shows its part of one
+    drawing with a bleed of BLEED points on every side, so neighbours overlap
+    with the same pixels and filtering leaves no seam."""
     full = backdrop()
-    a = Atlas('sprites/lobbybg@2x.png', 'sprites/lobbybg.xml', width=644, gap=2)
-    for col in range(2):
-        for row in range(2):
-            d = new_doc(320, 480, 'bg_%d%d' % (col, row))
+    tw, th = 640 // BG_COLS, 960 // BG_ROWS
+    a = Atlas('sprites/lobbybg@2x.png', 'sprites/lobbybg.xml', width=4 * (tw + 2 * BLEED + 4) + 4, gap=2)
+    for col in range(BG_COLS):
+        for row in range(BG_ROWS):
+            d = new_doc(tw + 2 * BLEED, th + 2 * BLEED, 'bg_%d%d' % (col, row))
             d.defs = list(full.defs)
-            d.body = [translate(-320 * col, -480 * row, full.body)]
+            d.body = [translate(BLEED - tw * col, BLEED - th * row, full.body)]
             a.add('lobby/bg_%d%d.png' % (col, row), d)
     return a
 
