@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

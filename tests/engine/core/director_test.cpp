@@ -3,6 +3,7 @@
 #include "engine/backend/driver/EngineDriver.h"
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/core/Director.h"
+#include "engine/platform/TimeSource.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 
@@ -60,10 +61,10 @@ TEST(Director, SceneChangeAskedForInACallbackIsDrawnInTheSameFrame) {
     EXPECT_NE(log.find("~a"), std::string::npos);
 }
 
-TEST(Director, FrameDeltaFollowsTheInjectedClock) {
+TEST(Director, FrameDeltaFollowsTheTimeSource) {
     EngineDriver drv;
     drv.runScene(Scene::create());
-    drv.clock().advance(0.25);
+    TimeSource::inst().advanceSeconds(0.25);
     drv.director().runFrame();
     EXPECT_FLOAT_EQ(drv.director().getDeltaTime(), 0.25f);
     drv.director().runFrame();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -97,4 +99,38 @@ TEST(DesktopPlatformBridge, UnknownClassesAndMethodsAreNotFound) {
 
 TEST(DesktopPlatformBridge, AMissingOpenerProgramIsNoFailure) {
     EXPECT_FALSE(qv::spawnDetached("/nonexistent/opener", {"https://example.org"}));
+}
+
+// Mail and links report whether an opener really ran: refused input and a
+// missing opener fail at once, a failing opener fails when it exits.
+TEST(DesktopPlatformBridge, MailReportsWhetherTheOpenerRanAndSucceeded) {
+    struct Case {
+        const char* what;
+        std::string opener;
+        std::string address;
+        bool done;
+        bool atOnce;  // the outcome came before the call returned
+    };
+    const std::vector<Case> cases = {
+        {"opener exits 0", "true", "help@example.org", true, false},
+        {"opener exits 1", "false", "help@example.org", false, false},
+        {"no opener program", "/nonexistent/opener", "help@example.org", false, true},
+        {"refused address", "true", "not an address", false, true},
+    };
+    for (const Case& c : cases) {
+        qv::DesktopPlatformBridge bridge(c.opener);
+        std::promise<bool> outcome;
+        std::atomic<bool> returned{false}, cameAtOnce{false};
+        bridge.callStaticWithOutcome(kAppUtil, "SendMail", {c.address, "s", "b", ""}, [&](bool done) {
+            cameAtOnce = !returned.load();
+            outcome.set_value(done);
+        });
+        returned = true;
+        std::future<bool> f = outcome.get_future();
+        ASSERT_EQ(f.wait_for(std::chrono::seconds(5)), std::future_status::ready) << c.what;
+        EXPECT_EQ(f.get(), c.done) << c.what;
+        if (c.atOnce) {
+            EXPECT_TRUE(cameAtOnce.load()) << c.what;
+        }
+    }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -145,4 +148,25 @@ TEST_F(FileServiceTest, DeviceLanguagePrefersLcAllThenLangUnlessSet) {
     EXPECT_EQ(fs().deviceLanguage(), "cn");
     if (oldAll.empty()) ::unsetenv("LC_ALL"); else ::setenv("LC_ALL", oldAll.c_str(), 1);
     if (oldLang.empty()) ::unsetenv("LANG"); else ::setenv("LANG", oldLang.c_str(), 1);
+}
+
+TEST_F(FileServiceTest, StaleTemporariesOfDeadProcessesAndOfThisOneAreRemovedOthersKept) {
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string live = std::to_string(::getppid()), self = std::to_string(::getpid());
+    const std::vector<std::pair<std::string, bool>> files = {
+        {"game.cfg.tmp" + std::to_string(dead) + "_0", false},  // a killed save: removed
+        {"config.cfg.tmp" + self + "_3", false},                // same id, earlier process: removed
+        {"game.cfg.tmp" + live + "_1", true},                   // another app saving now: kept
+        {"game.cfg", true},
+        {"notes.tmp", true},
+        {"a.tmp12_x", true},
+        {".tmp12_0", true},
+    };
+    for (const auto& [name, kept] : files) put(a.path + name, "x");
+    EXPECT_EQ(fs().removeStaleTemporaries(a.path), 2);
+    for (const auto& [name, kept] : files) EXPECT_EQ(std::ifstream(a.path + name).good(), kept) << name;
+    EXPECT_EQ(fs().removeStaleTemporaries(a.path + "missing/"), 0);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/TimeSource.h"
 #include "engine/shell/DialogPresenter.h"
 #include "engine/shell/InputRouter.h"
 
@@ -65,7 +66,8 @@ protected:
         auto& d = qv::Director::inst();
         d.reset();
         d.setRenderer(&renderer);
-        d.setClock(&clock);
+        qv::TimeSource::inst().useVirtual();
+        d.restartFrameTime();
         auto* scene = qv::Scene::create();
         listener = Listener::create();
         scene->addChild(listener);
@@ -73,16 +75,18 @@ protected:
         frame();
         lifecycle.launch();
     }
-    void TearDown() override { qv::Director::inst().reset(); }
+    void TearDown() override {
+        qv::Director::inst().reset();
+        qv::TimeSource::inst().useWall();
+    }
     void frame() {
-        router.beforeFrame(clock.now());
+        router.beforeFrame(static_cast<double>(qv::TimeSource::inst().nowMicros()) / 1e6);
         qv::Director::inst().runFrame();
         presenter.tick(1 / 60.0f);
-        clock.advance(1.0 / 60);
+        qv::TimeSource::inst().advanceSeconds(1.0 / 60);
     }
 
     qv::NullRenderer renderer;
-    qv::VirtualClock clock;
     NoApp app;
     qv::AppLifecycle lifecycle{app};
     qv::DialogPresenter presenter;

@@ -56,7 +56,6 @@ protected:
     explicit LobbyFixture(qv::DriverOptions options = {}) : drv(options) {}
 
     void SetUp() override {
-        useVirtualClock(0);
         qv::FileService::inst().setWritableDir(m_saved.path);
         ScaleManager::inst().designSize = {640, 960};
         const qv::Size size = qv::Director::inst().getVisibleSize();
@@ -83,7 +82,6 @@ protected:
     }
 
     void TearDown() override {
-        useWallClock();
         ScreenRoutes::Register(ScreenRoutes::kMain, nullptr);
         ScreenRoutes::Register(ScreenRoutes::kGame, nullptr);
         qv::PlatformDialogs::setPresenter(nullptr);
@@ -126,7 +124,6 @@ protected:
     // `n` frames, the service clock moving 1/60 s with each.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            advanceVirtualClock(17);
             drv.step();
         }
     }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/platform/TimeSource.h"
 #include "system/base/BaseSystem.h"
 #include "system/base/BasicSystem.h"
 #include "system/base/NodeUtilTick.h"
@@ -23,8 +24,8 @@ TEST(BaseSystem, GivesOneValueInitialisedInstance) {
     EXPECT_EQ(AEL::BaseSystem<Probe>::inst().value, 5);
 }
 
-TEST(Clock, WallClockCountsMillisecondsFromTheFirstCall) {
-    useWallClock();
+TEST(Clock, WallClockCountsMilliseconds) {
+    qv::TimeSource::inst().useWall();
     const int first = getCurTime();
     EXPECT_GE(first, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -33,30 +34,43 @@ TEST(Clock, WallClockCountsMillisecondsFromTheFirstCall) {
     EXPECT_LT(d, 1000) << "loose upper bound: a busy machine may be slow";
 }
 
-TEST(Clock, VirtualClockMovesOnlyWhenAdvanced) {
-    useVirtualClock(1000);
+TEST(Clock, IsAViewOfTheVirtualTimeSource) {
+    qv::TimeSource& time = qv::TimeSource::inst();
+    time.useVirtual(1000 * 1000);
     EXPECT_EQ(getCurTime(), 1000);
-    advanceVirtualClock(16);
-    EXPECT_EQ(getCurTime(), 1016);
-    EXPECT_TRUE(isVirtualClock());
-    useWallClock();
-    EXPECT_FALSE(isVirtualClock());
+    time.advanceMicros(16'999);
+    EXPECT_EQ(getCurTime(), 1016) << "whole milliseconds, truncated";
+    time.useWall();
 }
 
 TEST(BasicSystem, FrameUpdatesGiveElapsedTimeAndTheTick) {
-    useVirtualClock(500);
+    qv::TimeSource& time = qv::TimeSource::inst();
+    time.useVirtual(500 * 1000);
     BasicSystem& sys = AEL::BaseSystem<BasicSystem>::inst();
     sys.startClock();
     EXPECT_EQ(sys.getCurrentTime(), 500);
     EXPECT_EQ(sys.getElapsed(), 0);
-    advanceVirtualClock(16);
-    sys.update();
-    advanceVirtualClock(16);
-    sys.update();
+    for (int i = 0; i < 2; ++i) {
+        time.advanceMicros(16 * 1000);
+        time.beginFrame();
+        sys.update();
+    }
     EXPECT_EQ(sys.getElapsed(), 16);
     EXPECT_EQ(sys.getCurrentTime(), 532);
     EXPECT_EQ(NodeUtilTick::msCurTick, 532);
-    useWallClock();
+    time.useWall();
+}
+
+TEST(BasicSystem, CurrentTimeIsTheFramesReadingEvenBeforeTheUpdate) {
+    qv::TimeSource& time = qv::TimeSource::inst();
+    time.useVirtual(0);
+    BasicSystem& sys = AEL::BaseSystem<BasicSystem>::inst();
+    sys.startClock();
+    time.advanceMicros(40 * 1000);
+    EXPECT_EQ(sys.getCurrentTime(), 0) << "time moves for the services only when a frame begins";
+    time.beginFrame();
+    EXPECT_EQ(sys.getCurrentTime(), 40);
+    time.useWall();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "system/base/BaseSystem.h"
 #include "system/base/BasicSystem.h"
-#include "system/base/Clock.h"
+#include "engine/platform/TimeSource.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
 class Bus : public ::testing::Test {
 protected:
     void SetUp() override {
-        useVirtualClock(10000);
+        qv::TimeSource::inst().useVirtual(10000 * 1000);
         sys().startClock();
     }
     void TearDown() override {
@@ -24,12 +24,12 @@ protected:
         frame(1000000);  // drain anything still waiting
         EXPECT_EQ(bus().handlerCount(), 0u);
         EXPECT_EQ(bus().timerCount(), 0u);
-        useWallClock();
+        qv::TimeSource::inst().useWall();
     }
     static EventSystem& bus() { return AEL::BaseSystem<EventSystem>::inst(); }
     static BasicSystem& sys() { return AEL::BaseSystem<BasicSystem>::inst(); }
     static void frame(int ms) {
-        advanceVirtualClock(ms);
+        qv::TimeSource::inst().advanceMicros(int64_t{ms} * 1000), qv::TimeSource::inst().beginFrame();
         sys().update();
     }
     // A callback that appends tag (and the argument) to the log.

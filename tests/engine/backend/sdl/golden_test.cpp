@@ -14,8 +14,8 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "tests/support/GoldenImage.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/GoldenImage.h"
 
 using namespace qv;
 

@@ -4,7 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlatformDialogs.h"
-#include "engine/shell/DemoScene.h"
+#include "app/demo/DemoScene.h"
 #include "engine/shell/DialogPresenter.h"
 
 using qv::KeyCode;

@@ -1,5 +1,5 @@
 #pragma once
-// The engine's demo scene, shown until the game's own screens exist: a
+// The demo scene, shown by the program until the game's own screens exist: a
 // title, a lacquered token on a card, and three buttons — "menu/btColor"
 // re-colours the token and counts the taps, "menu/btMessage" opens a
 // message box and "menu/btName" a text entry, whose answers show in the

@@ -1,4 +1,4 @@
-#include "engine/shell/DemoScene.h"
+#include "app/demo/DemoScene.h"
 
 // Index: create/build · title · card with the token · buttons · key and
 //        shake listener · actions of the buttons
@@ -20,7 +20,7 @@
 #include "engine/platform/PlatformDialogs.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
-#include "engine/shell/DemoArt.h"
+#include "app/demo/DemoArt.h"
 #include "engine/shell/DialogView.h"
 #include "engine/shell/RoundedRect.h"
 

@@ -1,4 +1,4 @@
-#include "engine/shell/DemoArt.h"
+#include "app/demo/DemoArt.h"
 
 #include <algorithm>
 #include <cmath>
