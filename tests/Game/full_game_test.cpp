@@ -44,10 +44,7 @@ public:
     }
 
     // A trial game continuing the shown game's position.
-    explicit RandomGame(const Game* shown) : m_game(new Game()), g(*m_game) {
-        g.setTestPlay(true);
-        g.copyFrom(shown);
-    }
+    explicit RandomGame(const Game* shown) : m_game(Game::NewRandomTrial(shown)), g(*m_game) {}
 
     // Plays to the end; returns the number of moves made.
     int play() {

@@ -5,6 +5,7 @@
 #include "engine/backend/null/NullFontRasterizer.h"
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/core/Director.h"
+#include "engine/core/NodePath.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/TimeSource.h"
@@ -38,7 +39,7 @@ EngineDriver::EngineDriver(const DriverOptions& o) {
     FontRasterizer::install(m_fonts.get());
     d.setRenderer(m_renderer.get());
     m_wasVirtual = TimeSource::inst().isVirtual();
-    TimeSource::inst().useVirtual();
+    TimeSource::inst().useVirtual(0);
     d.setVisibleSize(o.size);
     d.setFrameInterval(o.frameInterval);
 }
@@ -95,7 +96,7 @@ void EngineDriver::tap(const Vec2& p) {
 }
 
 Node* EngineDriver::findNode(const std::string& path) const {
-    return findNodeByPath(Director::inst().getRunningScene(), path);
+    return nodeAtPathInScene(Director::inst().getRunningScene(), path);
 }
 
 bool EngineDriver::tapNode(const std::string& path) {
@@ -129,20 +130,6 @@ Image* EngineDriver::capture() {
 bool EngineDriver::screenshot(const std::string& pngPath) {
     Image* img = capture();
     return img && img->savePng(pngPath);
-}
-
-Node* findNodeByPath(Node* root, const std::string& path) {
-    Node* n = root;
-    size_t pos = 0;
-    while (n && pos <= path.size()) {
-        size_t slash = path.find('/', pos);
-        std::string seg = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
-        n = seg == ".." ? n->getParent() : n->getChildByName(seg);
-        if (slash == std::string::npos) break;
-        pos = slash + 1;
-        if (pos == path.size()) break;  // a trailing "/"
-    }
-    return n;
 }
 
 }  // namespace qv

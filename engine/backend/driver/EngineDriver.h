@@ -1,6 +1,6 @@
 #pragma once
 // Runs the engine headless for tests and scripts: a director on virtual
-// time (qv::TimeSource, continuing from its current reading), with the null backend (no pixels) or the offscreen one (SDL's
+// time (qv::TimeSource, from 0 for each driver), with the null backend (no pixels) or the offscreen one (SDL's
 // software renderer, bit-exact from run to run). Input is queued and
 // handled by the next frame, as the window's would be.
 //
@@ -64,8 +64,9 @@ public:
     void touchCancel(const Vec2& world, int id = 0);
     // Down and up at the point, handled in one frame.
     void tap(const Vec2& world);
-    // Taps the centre of the node at `path` (names separated by "/", ".."
-    // for the parent) below the running scene; false when there is none.
+    // Taps the centre of the node at `path` in the running scene (read by
+    // qv::nodeAtPathInScene, the rules of every child path); false when
+    // there is none.
     bool tapNode(const std::string& path);
     Node* findNode(const std::string& path) const;
     // Queued; handled by the next frame.
@@ -87,8 +88,5 @@ private:
     std::unique_ptr<ImageCodec> m_codec;
     bool m_offscreen = false;
 };
-
-// The node at `path` below `root` (see tapNode); null when there is none.
-Node* findNodeByPath(Node* root, const std::string& path);
 
 }  // namespace qv

@@ -239,5 +239,9 @@ TEST(Node, FindsChildrenByTagNameAndPath) {
     EXPECT_EQ(s->getChildByName("panel"), panel);
     EXPECT_EQ(drv.findNode("panel/ok"), ok);
     EXPECT_EQ(drv.findNode("panel/ok/.."), panel);
-    EXPECT_EQ(drv.findNode("ok"), nullptr);
+    EXPECT_EQ(drv.findNode("ok"), ok) << "paths may also start below the scene's direct children";
+    Node* deep = Node::create();
+    deep->setName("deep");
+    ok->addChild(deep);
+    EXPECT_EQ(drv.findNode("deep"), nullptr);
 }

@@ -1,11 +1,7 @@
 #pragma once
 // Small screens for the scene-base tests: a screen that counts its own
-// instances and can be told to fail its creation step.
+// instances, another, and one whose creation step fails.
 
-#include <string>
-#include <vector>
-
-#include "engine/platform/Log.h"
 #include "scenes/common/BaseScene.h"
 
 namespace scenetest {
@@ -24,16 +20,6 @@ class OtherScreen : public BaseScene {};
 class FailingScreen : public ProbeScreen {
 public:
     bool init() override { return BaseScene::init() && false; }
-};
-
-// Takes over the engine log while it lives.
-struct LogLines {
-    LogLines() {
-        previous = qv::setLogSink([this](qv::LogLevel, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogLines() { qv::setLogSink(previous); }
-    std::vector<std::string> lines;
-    qv::LogSink previous;
 };
 
 }  // namespace scenetest

@@ -10,7 +10,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/actions/Action.h"
-#include "engine/platform/TimeSource.h"
 #include "scenes/common/BaseScene.h"
 #include "scenes/common/SceneUtil.h"
 #include "system/base/BaseSystem.h"
@@ -116,17 +115,5 @@ INSTANTIATE_TEST_SUITE_P(StartedFrom, OneClock,
                                      return "CallbackAfterTheBus";
                              }
                          });
-
-TEST(TimeSource, SixtyFramesOfASixtiethMakeExactlyOneSecond) {
-    qv::TimeSource& time = qv::TimeSource::inst();
-    time.useVirtual(0);
-    for (int i = 0; i < 60; ++i) time.advanceSeconds(1.0 / 60);
-    EXPECT_EQ(time.nowMicros(), 1'000'000);
-    EXPECT_EQ(time.frameMicros(), 0) << "the frame reading moves only when a frame begins";
-    time.beginFrame();
-    EXPECT_EQ(time.frameMillis(), 1000);
-    time.useWall();
-    EXPECT_GE(time.nowMicros(), 1'000'000) << "switching kinds of time never goes back";
-}
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "system/base/BaseSystem.h"
 #include "system/base/BasicSystem.h"
 #include "system/base/EventSystem.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(SceneUtilTest, FailedCreationKeepsTheRunningScreenAndLogsOneLine) {
     int fired = 0;
     running->helper().addUpdator(50, [&](int) { ++fired; });
     {
-        LogLines log;
+        LogCapture log;
         EXPECT_FALSE(SceneUtil::Replace<FailingScreen>());
         EXPECT_EQ(log.lines.size(), 1u);
         EXPECT_EQ(SceneUtil::Create<FailingScreen>(), nullptr);

@@ -1,0 +1,144 @@
+#pragma once
+// A headless stage for the game table's widgets: the null backend, the
+// service clock virtual and advanced together with the engine's frames, the
+// string bag and the game manager started on a private save folder, a
+// screen (a bare BaseScene, so the message bus runs every frame) to hang
+// widgets on, and every effect the sound manager plays written down.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/Game.h"
+#include "engine/backend/driver/EngineDriver.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/AudioPlayer.h"
+#include "engine/platform/FileService.h"
+#include "engine/platform/Log.h"
+#include "scenes/common/BaseScene.h"
+#include "scenes/common/SceneUtil.h"
+#include "system/GameManager.h"
+#include "system/SoundManager.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/BasicSystem.h"
+#include "system/base/Clock.h"
+#include "system/base/EventSystem.h"
+#include "system/base/StringBag.h"
+#include "uikit/NodeUtil.h"
+
+// Writes down the effects played ("move.wav") and nothing else.
+struct EffectRecorder : qv::AudioPlayer {
+    explicit EffectRecorder(std::vector<std::string>* out) : effects(out) {}
+    void preloadEffect(const std::string&) override {}
+    void preloadMusic(const std::string&) override {}
+    void playMusic(const std::string&, bool) override {}
+    void stopMusic(bool) override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    unsigned playEffect(const std::string& p, bool, float, float, float) override {
+        effects->push_back(std::filesystem::path(p).filename().string());
+        return 1;
+    }
+    void stopAllEffects() override {}
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    void setMusicVolume(float) override {}
+    void setEffectsVolume(float) override {}
+    std::vector<std::string>* effects;
+};
+
+class StageScreen : public BaseScene {
+public:
+    StageScreen() = default;
+};
+
+class WidgetStage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "qvwidgetsXXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        m_dir = tmpl + "/";
+        qv::FileService::inst().setWritableDir(m_dir);
+        m_savedSink = qv::setLogSink([](qv::LogLevel, const std::string&) {});
+        qv::AudioPlayer::install(std::make_unique<EffectRecorder>(&effects));
+        useVirtualClock(0);
+        m_ms = 0;
+        AEL::BaseSystem<EventSystem>::inst().initialize();
+        AEL::BaseSystem<StringBag>::inst().initialize();
+        NodeUtil::SetConvertStringFunc([](const std::string& k) { return AEL::BaseSystem<StringBag>::inst().get(k); });
+        AEL::BaseSystem<GameManager>::inst().initialize();
+        AEL::BaseSystem<SoundManager>::inst().setSFXOn(true);
+        AEL::BaseSystem<BasicSystem>::inst().update();
+        scene = SceneUtil::Create<StageScreen>();
+        ASSERT_NE(scene, nullptr);
+        screen = dynamic_cast<BaseScene*>(scene->getChildByTag(SceneUtil::kScreenTag));
+        screen->setName("stage");
+        drv.runScene(scene);
+    }
+
+    void TearDown() override {
+        drv.runScene(qv::Scene::create());
+        AEL::BaseSystem<SoundManager>::inst().setSFXOn(false);
+        qv::AudioPlayer::install(nullptr);
+        qv::setLogSink(m_savedSink);
+        NodeUtil::SetConvertStringFunc([](const std::string& s) { return s; });
+        useWallClock();
+        qv::FileService::inst().setWritableDir("");
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+
+    // The current game set up as `type`, seats as given (1 human, 2 computer),
+    // play started with the turn order 0, 1, 2, 3 and seat `current` to move.
+    Game* playGame(int type, std::vector<int> kinds = {}, int current = 0) {
+        auto& gm = AEL::BaseSystem<GameManager>::inst();
+        gm.setGameType(type);
+        Game* g = gm.getCurGame();
+        g->setup(type);
+        for (size_t i = 0; i < kinds.size(); ++i) g->getPlayer(static_cast<int>(i))->setPlayerType(kinds[i]);
+        g->readyForOrder();
+        for (int s = 0; s < Game::kMaxPlayers; ++s) g->setRank(s, -1);
+        g->setTurnIndex(current);
+        return g;
+    }
+
+    // Frames of 1/60 s; the service clock follows the engine's, in whole ms.
+    void advance(double seconds) {
+        const int frames = static_cast<int>(std::lround(seconds * 60.0));
+        for (int i = 0; i < frames; ++i) {
+            ++m_frame;
+            const int ms = static_cast<int>(std::lround(m_frame * 1000.0 / 60.0));
+            advanceVirtualClock(ms - m_ms);
+            m_ms = ms;
+            drv.step();
+        }
+    }
+
+    // One frame in which the service clock moves by exactly `ms`.
+    void stepMs(int ms) {
+        advanceVirtualClock(ms);
+        m_ms += ms;
+        drv.step();
+    }
+
+    int count(const std::string& effect) const {
+        int n = 0;
+        for (const std::string& e : effects) n += e == effect;
+        return n;
+    }
+
+    qv::EngineDriver drv;
+    qv::Scene* scene = nullptr;
+    BaseScene* screen = nullptr;
+    std::vector<std::string> effects;
+
+private:
+    std::string m_dir;
+    qv::LogSink m_savedSink;
+    int m_ms = 0;
+    long m_frame = 0;
+};
