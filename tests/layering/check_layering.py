@@ -41,9 +41,10 @@ LAYERS = {
     "Classes/scenes/game": ["Classes/scenes/common"],
     "Classes/scenes/lobby": ["Classes/scenes/common"],
     "Classes/scenes/title": ["Classes/scenes/common"],
-    "app/demo": ["engine/shell"],
-    "app": ["Classes/scenes/game", "Classes/scenes/lobby", "Classes/scenes/title", "app/demo",
+    "app": ["Classes/scenes/game", "Classes/scenes/lobby", "Classes/scenes/title",
             "engine/backend/sdl/window", "engine/backend/sdl/audio"],
+    # The demo scene and the test-only program that runs the program around it.
+    "app/demo": ["app"],
     "tools": ["Classes/system"],
 }
 

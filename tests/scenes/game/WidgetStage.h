@@ -25,7 +25,8 @@
 #include "system/SoundManager.h"
 #include "system/base/BaseSystem.h"
 #include "system/base/BasicSystem.h"
-#include "system/base/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/platform/TimeSource.h"
 #include "system/base/EventSystem.h"
 #include "system/base/StringBag.h"
 #include "uikit/NodeUtil.h"
@@ -65,8 +66,6 @@ protected:
         qv::FileService::inst().setWritableDir(m_dir);
         m_savedSink = qv::setLogSink([](qv::LogLevel, const std::string&) {});
         qv::AudioPlayer::install(std::make_unique<EffectRecorder>(&effects));
-        useVirtualClock(0);
-        m_ms = 0;
         AEL::BaseSystem<EventSystem>::inst().initialize();
         AEL::BaseSystem<StringBag>::inst().initialize();
         NodeUtil::SetConvertStringFunc([](const std::string& k) { return AEL::BaseSystem<StringBag>::inst().get(k); });
@@ -86,7 +85,6 @@ protected:
         qv::AudioPlayer::install(nullptr);
         qv::setLogSink(m_savedSink);
         NodeUtil::SetConvertStringFunc([](const std::string& s) { return s; });
-        useWallClock();
         qv::FileService::inst().setWritableDir("");
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
@@ -106,23 +104,13 @@ protected:
         return g;
     }
 
-    // Frames of 1/60 s; the service clock follows the engine's, in whole ms.
-    void advance(double seconds) {
-        const int frames = static_cast<int>(std::lround(seconds * 60.0));
-        for (int i = 0; i < frames; ++i) {
-            ++m_frame;
-            const int ms = static_cast<int>(std::lround(m_frame * 1000.0 / 60.0));
-            advanceVirtualClock(ms - m_ms);
-            m_ms = ms;
-            drv.step();
-        }
-    }
+    // Frames of 1/60 s of the one (virtual) time source.
+    void advance(double seconds) { drv.advanceFrames(static_cast<int>(std::lround(seconds * 60.0))); }
 
-    // One frame in which the service clock moves by exactly `ms`.
+    // One frame of exactly `ms` (for the service clock and the engine alike).
     void stepMs(int ms) {
-        advanceVirtualClock(ms);
-        m_ms += ms;
-        drv.step();
+        qv::TimeSource::inst().advanceMicros(int64_t{ms} * 1000);
+        qv::Director::inst().runFrame();
     }
 
     int count(const std::string& effect) const {
@@ -139,6 +127,4 @@ protected:
 private:
     std::string m_dir;
     qv::LogSink m_savedSink;
-    int m_ms = 0;
-    long m_frame = 0;
 };

@@ -23,7 +23,6 @@
 #include "scenes/lobby/LocalLobbyScene.h"
 #include "system/GameManager.h"
 #include "system/base/BaseSystem.h"
-#include "system/base/Clock.h"
 #include "system/base/EventSystem.h"
 #include "system/base/StringBag.h"
 #include "tests/support/LogCapture.h"
@@ -56,7 +55,6 @@ protected:
     explicit LobbyFixture(qv::DriverOptions options = {}) : drv(options) {}
 
     void SetUp() override {
-        useVirtualClock(0);
         qv::FileService::inst().setWritableDir(m_saved.path);
         ScaleManager::inst().designSize = {640, 960};
         const qv::Size size = qv::Director::inst().getVisibleSize();
@@ -83,7 +81,6 @@ protected:
     }
 
     void TearDown() override {
-        useWallClock();
         ScreenRoutes::Register(ScreenRoutes::kMain, nullptr);
         ScreenRoutes::Register(ScreenRoutes::kGame, nullptr);
         qv::PlatformDialogs::setPresenter(nullptr);
@@ -123,13 +120,8 @@ protected:
         return holder ? holder->getString() : "<none>";
     }
 
-    // `n` frames, the service clock moving 1/60 s with each.
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            advanceVirtualClock(17);
-            drv.step();
-        }
-    }
+    // `n` frames of 1/60 s (the service clock moves with the engine's).
+    void frames(int n) { drv.advanceFrames(n); }
 
     // The centre of the part at `path`, in world coordinates.
     qv::Vec2 centreOf(const std::string& path) const {
