@@ -1,11 +1,11 @@
 #include "app/QuorvelApp.h"
 
-#include <cstdlib>
-#include <ctime>
-
+#include "app/ScreenSteps.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
+#include "system/base/BaseSystem.h"
+#include "system/base/BasicSystem.h"
 
 namespace qv {
 
@@ -17,9 +17,11 @@ bool QuorvelApp::onLaunchFinished() {
     d.setFrameInterval(kFrameInterval);
     // The bars beside a letterboxed design: dark walnut, not black.
     d.setClearColor(Color4B(46, 32, 22, 255));
-    m_seedUsed = m_seed ? *m_seed : static_cast<unsigned>(std::time(nullptr));
-    std::srand(m_seedUsed);
     if (m_audio) AudioPlayer::install(m_audio());
+    BasicSystem& services = AEL::BaseSystem<BasicSystem>::inst();
+    // The second half of start-up belongs to the first scene (the logo
+    // screen runs it once it has been drawn).
+    services.initializeFirst(makeScreenSteps(), m_seed);
     Scene* first = m_firstScene ? m_firstScene() : nullptr;
     if (!first) {
         QV_LOGE("Quorvel: no first scene");

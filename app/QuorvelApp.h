@@ -1,9 +1,11 @@
 #pragma once
 // The application object of the `quorvel` program: answers the platform's
-// life-cycle calls. Launch sets the view up (frame interval 1/60 s), seeds
-// the random generator, starts the audio player and shows the first
-// scene; background pauses the frame loop and all sound, foreground
-// resumes them; destruction shuts the audio down.
+// life-cycle calls. Launch sets the view up (frame interval 1/60 s), starts
+// the audio player, runs the first half of the services' start-up (which
+// seeds the random generator, from `seed` or the wall clock) and shows the
+// first scene, which runs the second half (the logo screen does);
+// background pauses the frame loop and all sound, foreground resumes them;
+// destruction shuts the audio down.
 
 #include <functional>
 #include <memory>
@@ -32,12 +34,8 @@ public:
     void onEnterForeground() override;
     void onDestroyed() override;
 
-    // The seed srand() got at launch.
-    unsigned seedUsed() const { return m_seedUsed; }
-
 private:
     std::optional<unsigned> m_seed;
-    unsigned m_seedUsed = 0;
     AudioFactory m_audio;
     SceneFactory m_firstScene;
 };

@@ -11,6 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev libpugixml-dev
   fonts-nanum xvfb xdotool python3
   librsvg2-bin fonts-nanum-extra fontconfig
+  sox libsox-fmt-mp3 fluidsynth fluid-soundfont-gm lame python3-mido
 )
 
 missing=()

@@ -89,6 +89,17 @@ void Game::copyFrom(const Game* other) {
     }
 }
 
+AEL::intrusive_ptr<Game> Game::NewRandomTrial(const Game* other) {
+    AEL::intrusive_ptr<Game> trial(new Game());
+    trial->setTestPlay(true);
+    trial->copyFrom(other);
+    for (int s = 0; s < trial->m_playerCount; ++s) {
+        trial->m_players[s]->setPlayerType(2);
+        trial->m_players[s]->setAILevel(0);
+    }
+    return trial;
+}
+
 void Game::setTestPlay(bool on) {
     m_testPlay = on;
     for (auto& p : m_players) p->setTestPlay(on);

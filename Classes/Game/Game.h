@@ -50,6 +50,11 @@ public:
     // index, and per seat below the count its turn order entry, ranks entry,
     // routes and pending throws.
     void copyFrom(const Game* other);
+    // The one way to make a trial game: a new game in test play, copied
+    // from other (copyFrom), with every seat below the player count a
+    // computer player of level Easy (random moves), so that no trial game
+    // runs trial games of its own.
+    static AEL::intrusive_ptr<Game> NewRandomTrial(const Game* other);
     // On the game and its four seats: no messages at all while set.
     void setTestPlay(bool on);
     bool isTestPlay() const { return m_testPlay; }

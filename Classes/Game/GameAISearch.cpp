@@ -48,14 +48,7 @@ void GameAI::CalcAI(Game* game, int& fromRoute, int& toRoute, int& yutType) {
 
 int GameAI::TestGameResult(Game* game, int seat, int fromRoute, int toRoute, int yutType) {
     msTrialGames.fetch_add(1, std::memory_order_relaxed);
-    AEL::intrusive_ptr<Game> trial(new Game());
-    trial->setTestPlay(true);
-    trial->copyFrom(game);
-    // Random moves only: no trial games within trial games.
-    for (int s = 0; s < trial->getPlayerCount(); ++s) {
-        trial->getPlayer(s)->setPlayerType(2);
-        trial->getPlayer(s)->setAILevel(0);
-    }
+    AEL::intrusive_ptr<Game> trial = Game::NewRandomTrial(game);
     trial->moveMal(fromRoute, toRoute);
     trial->getCurPlayer()->decYutCount(yutType);
     PlayOut(trial.get(), false);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/platform/FileService.h"
 #include "engine/platform/Log.h"
 #include "system/base/BaseSystem.h"
 #include "system/base/BasicSystem.h"
@@ -30,6 +31,10 @@ void BasicSystem::initializeFirst(const ScreenSteps& screen, std::optional<unsig
 
     the<EventSystem>().initialize();
     QV_LOGI("InitSystem...EventSystem");
+    // Before anything reads a saved file: what a killed save left behind.
+    qv::FileService& files = qv::FileService::inst();
+    if (int n = files.removeStaleTemporaries(files.writableDir()))
+        QV_LOGI("Removed %d unfinished save file(s)", n);
     the<ConfigSystem>().initialize();
     QV_LOGI("InitSystem...ConfigSystem");
     if (screen.initScaleManager) screen.initScaleManager();

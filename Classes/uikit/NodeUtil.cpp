@@ -1,9 +1,9 @@
 #include "uikit/NodeUtil.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "engine/core/MenuItem.h"
+#include "engine/core/NodePath.h"
 #include "engine/core/TextHolder.h"
 #include "engine/core/actions/Action.h"
 
@@ -24,20 +24,7 @@ std::string NodeUtil::ConvertString(const std::string& text) {
     return msConvertStringFunc(text.substr(1));
 }
 
-qv::Node* NodeUtil::FindChild(qv::Node* node, const std::string& path) {
-    if (!node) return nullptr;
-    const size_t slash = path.find('/');
-    const std::string first = path.substr(0, slash);
-    const std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
-    const bool hasRest = slash != std::string::npos;
-    if (first == "..") return rest.empty() ? node->getParent() : FindChild(node->getParent(), rest);
-    const std::vector<qv::RefPtr<qv::Node>> children(node->getChildren().begin(), node->getChildren().end());
-    for (const auto& child : children) {
-        if (child->getName() != first) continue;
-        return hasRest ? FindChild(child.get(), rest) : child.get();
-    }
-    return nullptr;
-}
+qv::Node* NodeUtil::FindChild(qv::Node* node, const std::string& path) { return qv::nodeAtPath(node, path); }
 
 const qv::Node* NodeUtil::FindChild(const qv::Node* node, const std::string& path) {
     return FindChild(const_cast<qv::Node*>(node), path);

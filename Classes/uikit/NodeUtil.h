@@ -40,6 +40,8 @@ public:
     // "#key" -> the conversion of "key"; any other text unchanged.
     static std::string ConvertString(const std::string& text);
 
+    // The node at path from node, by the rules of every child path
+    // (qv::nodeAtPath: "..", only the first child of a name is followed).
     static qv::Node* FindChild(qv::Node* node, const std::string& path);
     static const qv::Node* FindChild(const qv::Node* node, const std::string& path);
     // Sets the text of the text holder at path (no conversion).

@@ -13,14 +13,9 @@ namespace {
 using namespace YutType;
 
 AEL::intrusive_ptr<Game> selfPlayGame(int type) {
-    AEL::intrusive_ptr<Game> g(new Game());
-    g->setTestPlay(true);
-    g->setup(type);
-    for (int s = 0; s < g->getPlayerCount(); ++s) {
-        g->getPlayer(s)->setPlayerType(2);
-        g->getPlayer(s)->setAILevel(0);
-    }
-    return g;
+    Game shown;
+    shown.setup(type);
+    return Game::NewRandomTrial(&shown);
 }
 
 // Complete games between Easy seats (random moves), as in a trial game.

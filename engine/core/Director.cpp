@@ -2,9 +2,10 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/TimeSource.h"
 
 namespace qv {
 
@@ -18,9 +19,8 @@ Director::Director() {
     m_taskRunner = [] { return MainThreadQueue::inst().runPending(); };
 }
 
-void Director::setClock(Clock* c) {
-    m_clock = c ? c : &m_wallClock;
-    m_lastTime = m_clock->now();
+void Director::restartFrameTime() {
+    m_lastMicros = TimeSource::inst().nowMicros();
     m_haveLastTime = true;
 }
 
@@ -59,10 +59,11 @@ void Director::handleInput() {
 }
 
 void Director::runFrame() {
-    double now = m_clock->now();
-    m_dt = m_haveLastTime ? static_cast<float>(now - m_lastTime) : 0.0f;
-    if (m_dt < 0) m_dt = 0;
-    m_lastTime = now;
+    TimeSource& time = TimeSource::inst();
+    time.beginFrame();
+    const int64_t now = time.frameMicros();
+    m_dt = m_haveLastTime && now > m_lastMicros ? static_cast<float>(static_cast<double>(now - m_lastMicros) / 1e6) : 0.0f;
+    m_lastMicros = now;
     m_haveLastTime = true;
     ++m_frames;
     m_inFrame = true;
@@ -94,7 +95,7 @@ void Director::pause() { m_paused = true; }
 void Director::resume() {
     if (!m_paused) return;
     m_paused = false;
-    m_lastTime = m_clock->now();  // no jump for the time spent paused
+    restartFrameTime();  // no jump for the time spent paused
 }
 
 void Director::reset() {
@@ -116,7 +117,6 @@ void Director::reset() {
     m_inFrame = false;
     m_frames = 0;
     m_dt = 0;
-    m_clock = &m_wallClock;
     m_haveLastTime = false;
     m_renderer = nullptr;
     m_visibleSize = {640, 960};

@@ -7,13 +7,16 @@
 // actions, before drawing; the old scene gets onExit and is released.
 // While paused, callbacks and actions stand still; input, tasks and drawing
 // go on. Frame-thread only.
+//
+// Time: the frame starts by taking the reading of the one time source
+// (qv::TimeSource::beginFrame); the frame's delta is the difference to the
+// previous frame's reading. Tests and `--fast` make that source virtual.
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/core/ActionManager.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Color.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Geometry.h"
@@ -33,10 +36,10 @@ public:
     // Null: frames run without drawing.
     void setRenderer(Renderer* r) { m_renderer = r; }
     Renderer* getRenderer() const { return m_renderer; }
-    // Null restores the built-in wall clock. Time restarts from the new
-    // clock's now(): the next frame's delta is measured from here.
-    void setClock(Clock* c);
-    Clock& getClock() const { return *m_clock; }
+    // The next frame's delta is measured from the current reading of the
+    // time source rather than from the last frame (after the source was
+    // switched, or set back by a test).
+    void restartFrameTime();
     // The visible area in points; the scenes' and layers' default size.
     void setVisibleSize(const Size& s) { m_visibleSize = s; }
     const Size& getVisibleSize() const { return m_visibleSize; }
@@ -94,9 +97,7 @@ private:
     void draw();
 
     Renderer* m_renderer = nullptr;
-    WallClock m_wallClock;
-    Clock* m_clock = &m_wallClock;
-    double m_lastTime = 0;
+    int64_t m_lastMicros = 0;
     bool m_haveLastTime = false;
     Size m_visibleSize{640, 960};
     double m_frameInterval = 1.0 / 60;

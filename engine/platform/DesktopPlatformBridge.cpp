@@ -18,19 +18,6 @@ namespace {
 const char kAdClass[] = "com/ferngate/AD/ADManager";
 const char kAppUtilClass[] = "com/ferngate/AEL/AppUtil";
 
-bool hasBlankOrControl(const std::string& s) {
-    for (unsigned char c : s)
-        if (c <= 0x20 || c == 0x7f) return true;
-    return false;
-}
-
-bool startsWithNoCase(const std::string& s, const char* prefix) {
-    size_t i = 0;
-    for (; prefix[i]; ++i)
-        if (i >= s.size() || std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-    return true;
-}
-
 std::string percentEncode(const std::string& s) {
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
@@ -69,8 +56,18 @@ DesktopPlatformBridge::DesktopPlatformBridge(std::string opener) : m_opener(std:
 bool DesktopPlatformBridge::callStatic(const std::string& cls, const std::string& method,
                                        const std::vector<std::string>& args) {
     if (cls == kAdClass && args.empty()) return adCall(method);
-    if (cls == kAppUtilClass) return appUtilCall(method, args);
+    if (cls == kAppUtilClass) return appUtilCall(method, args, {});
     return false;
+}
+
+void DesktopPlatformBridge::callStaticWithOutcome(const std::string& cls, const std::string& method,
+                                                  const std::vector<std::string>& args,
+                                                  std::function<void(bool)> outcome) {
+    if (cls != kAppUtilClass) {
+        PlatformBridge::callStaticWithOutcome(cls, method, args, std::move(outcome));
+        return;
+    }
+    if (!appUtilCall(method, args, outcome) && outcome) outcome(false);
 }
 
 bool DesktopPlatformBridge::adCall(const std::string& method) {
@@ -83,30 +80,30 @@ bool DesktopPlatformBridge::adCall(const std::string& method) {
     return false;
 }
 
-bool DesktopPlatformBridge::appUtilCall(const std::string& method, const std::vector<std::string>& args) {
+// True when the method exists (callStatic's answer). With an outcome, the
+// method's real result goes there: false at once when the link or address is
+// refused or the opener cannot start, else the opener's exit later.
+bool DesktopPlatformBridge::appUtilCall(const std::string& method, const std::vector<std::string>& args,
+                                        std::function<void(bool)> outcome) {
+    std::string link;
     if (method == "OpenURL" && args.size() == 1) {
         if (isOpenableUrl(args[0]))
-            open(args[0]);
+            link = args[0];
         else
             QV_LOGW("OpenURL refused: not an http(s) link");
-        return true;
+    } else if (method == "SendMail" && args.size() == 4) {
+        link = mailtoLink(args[0], args[1], args[2], args[3]);
+        if (link.empty()) QV_LOGW("SendMail refused: bad address");
+    } else {
+        return false;
     }
-    if (method == "SendMail" && args.size() == 4) {
-        std::string link = mailtoLink(args[0], args[1], args[2], args[3]);
-        if (!link.empty())
-            open(link);
-        else
-            QV_LOGW("SendMail refused: bad address");
-        return true;
+    if (link.empty() || !open(link, outcome)) {
+        if (outcome) outcome(false);
     }
-    return false;
+    return true;
 }
 
-bool DesktopPlatformBridge::isOpenableUrl(const std::string& url) {
-    if (hasBlankOrControl(url)) return false;
-    size_t host = startsWithNoCase(url, "https://") ? 8 : startsWithNoCase(url, "http://") ? 7 : 0;
-    return host != 0 && url.size() > host;
-}
+bool DesktopPlatformBridge::isOpenableUrl(const std::string& url) { return isWebLink(url); }
 
 std::string DesktopPlatformBridge::mailtoLink(const std::string& address, const std::string& subject,
                                               const std::string& body, const std::string& extra) {
@@ -116,9 +113,12 @@ std::string DesktopPlatformBridge::mailtoLink(const std::string& address, const 
     return "mailto:" + address + "?subject=" + percentEncode(subject) + "&body=" + percentEncode(text);
 }
 
-bool DesktopPlatformBridge::open(const std::string& link) { return spawnDetached(m_opener, {link}); }
+bool DesktopPlatformBridge::open(const std::string& link, std::function<void(bool)> onExit) {
+    return spawnDetached(m_opener, {link}, std::move(onExit));
+}
 
-bool spawnDetached(const std::string& program, const std::vector<std::string>& args) {
+bool spawnDetached(const std::string& program, const std::vector<std::string>& args,
+                   std::function<void(bool)> onExit) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -129,9 +129,10 @@ bool spawnDetached(const std::string& program, const std::vector<std::string>& a
         QV_LOGW("can not start %s", program.c_str());
         return false;
     }
-    std::thread([pid] {
+    std::thread([pid, onExit = std::move(onExit)] {
         int status = 0;
-        waitpid(pid, &status, 0);
+        pid_t got = waitpid(pid, &status, 0);
+        if (onExit) onExit(got == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }).detach();
     return true;
 }

@@ -4,8 +4,10 @@
 // on. Links and mail go to the desktop's opener program (xdg-open), started
 // directly with the link as its single argument: no shell ever sees the
 // text. Only http and https links are passed on; mail becomes a mailto:
-// link with its fields percent-encoded.
+// link with its fields percent-encoded. callStaticWithOutcome reports a
+// link or mail as carried out only when the opener ran and exited with 0.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ public:
 
     bool callStatic(const std::string& cls, const std::string& method,
                     const std::vector<std::string>& args = {}) override;
+    void callStaticWithOutcome(const std::string& cls, const std::string& method,
+                               const std::vector<std::string>& args,
+                               std::function<void(bool done)> outcome) override;
 
     // The link handed to the opener for a mail, or "" when the address is
     // not acceptable (empty, or holding blanks, control characters or
@@ -31,15 +36,21 @@ public:
 
 private:
     bool adCall(const std::string& method);
-    bool appUtilCall(const std::string& method, const std::vector<std::string>& args);
+    bool appUtilCall(const std::string& method, const std::vector<std::string>& args,
+                     std::function<void(bool)> outcome);
     // Starts the opener with `link`; false when it cannot be started.
-    bool open(const std::string& link);
+    // `onExit` (when given) hears, on the reaping thread, whether it exited
+    // with 0.
+    bool open(const std::string& link, std::function<void(bool)> onExit = {});
 
     std::string m_opener;
 };
 
 // Starts `program` with `args` (argv[1..]) and does not wait for it; the
-// child is reaped in the background. False when it cannot be started.
-bool spawnDetached(const std::string& program, const std::vector<std::string>& args);
+// child is reaped in the background, where `onExit` (when given) hears
+// whether it exited with status 0. False when it cannot be started (onExit
+// is then not called).
+bool spawnDetached(const std::string& program, const std::vector<std::string>& args,
+                   std::function<void(bool exitedOk)> onExit = {});
 
 }  // namespace qv

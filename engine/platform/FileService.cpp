@@ -1,6 +1,7 @@
 #include "engine/platform/FileService.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,6 +164,38 @@ bool FileService::writeFileAtomic(const std::string& absPath, const std::string&
     if (ok) ok = ::rename(tmp.c_str(), absPath.c_str()) == 0;
     if (!ok) ::unlink(tmp.c_str());
     return ok;
+}
+
+long FileService::temporaryOwner(const std::string& name) {
+    size_t tmp = name.rfind(".tmp");
+    if (tmp == std::string::npos || tmp == 0) return -1;
+    size_t pidStart = tmp + 4, under = name.find('_', pidStart);
+    if (under == std::string::npos || under == pidStart || under + 1 >= name.size()) return -1;
+    auto digits = [&name](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            if (name[i] < '0' || name[i] > '9') return false;
+        return to - from <= 9;
+    };
+    if (!digits(pidStart, under) || !digits(under + 1, name.size())) return -1;
+    return std::strtol(name.c_str() + pidStart, nullptr, 10);
+}
+
+int FileService::removeStaleTemporaries(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir, ec), end;
+    int removed = 0;
+    const long self = static_cast<long>(::getpid());
+    for (; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string name = it->path().filename().string();
+        long owner = temporaryOwner(name);
+        if (owner < 0) continue;
+        // Another live process may be between writing and renaming it.
+        bool ownerRuns = owner != self && owner > 0 && (::kill(static_cast<pid_t>(owner), 0) == 0 || errno == EPERM);
+        if (ownerRuns) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 std::string FileService::writableDir() const {

@@ -38,6 +38,16 @@ public:
     // old file is then untouched).
     bool writeFileAtomic(const std::string& absPath, const std::string& data);
 
+    // Removes the temporary files that writes killed mid-way left in `dir`
+    // (names "<file>.tmp<pid>_<n>", as writeFileAtomic makes them), except
+    // those of another process that still runs: it may be saving right now.
+    // Files of this process's own id are removed too, so call it before the
+    // first save. Returns how many were removed.
+    int removeStaleTemporaries(const std::string& dir);
+    // The process id in a temporary file's name, or -1 when `name` is not
+    // such a name.
+    static long temporaryOwner(const std::string& name);
+
     // The folder for saved files, ending in '/'. Default
     // $XDG_DATA_HOME/quorvel/, else $HOME/.local/share/quorvel/ (each only
     // when absolute), else /tmp/quorvel/; the folder is created (with its

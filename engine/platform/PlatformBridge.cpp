@@ -1,5 +1,7 @@
 #include "PlatformBridge.h"
 
+#include <cctype>
+
 #include "DesktopPlatformBridge.h"
 
 #ifdef __ANDROID__
@@ -34,6 +36,26 @@ PlatformBridge& PlatformBridge::inst() { return *current(); }
 
 void PlatformBridge::install(std::unique_ptr<PlatformBridge> bridge) {
     current() = bridge ? std::move(bridge) : makeDefault();
+}
+
+void PlatformBridge::callStaticWithOutcome(const std::string& cls, const std::string& method,
+                                           const std::vector<std::string>& args,
+                                           std::function<void(bool)> outcome) {
+    bool done = callStatic(cls, method, args);
+    if (outcome) outcome(done);
+}
+
+bool PlatformBridge::isWebLink(const std::string& url) {
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    auto startsWith = [&url](const char* prefix) {
+        size_t i = 0;
+        for (; prefix[i]; ++i)
+            if (i >= url.size() || std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    size_t host = startsWith("https://") ? 8 : startsWith("http://") ? 7 : 0;
+    return host != 0 && url.size() > host;
 }
 
 void PlatformBridge::setInterstitialClosedHandler(std::function<void()> handler) {

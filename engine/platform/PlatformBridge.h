@@ -30,6 +30,19 @@ public:
     virtual bool callStatic(const std::string& cls, const std::string& method,
                             const std::vector<std::string>& args = {}) = 0;
 
+    // The same call, for one whose effect can still fail after it returns
+    // (a program it starts exits with an error): `outcome` hears exactly
+    // once whether the platform carried the call out, possibly later and on
+    // another thread, so it must only queue work. The default reports
+    // callStatic's answer at once.
+    virtual void callStaticWithOutcome(const std::string& cls, const std::string& method,
+                                       const std::vector<std::string>& args,
+                                       std::function<void(bool done)> outcome);
+
+    // True for an http or https link with a host part and without blanks or
+    // control characters: the only links the app hands on.
+    static bool isWebLink(const std::string& url);
+
     // The platform side reports a closed full-screen advertisement through
     // notifyInterstitialClosed(), on any thread; it runs the handler set
     // here on that same thread, so the handler must only queue work. Set the

@@ -1,6 +1,6 @@
 #include "engine/render/ClippingNode.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 namespace qv {
 

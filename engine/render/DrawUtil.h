@@ -2,7 +2,7 @@
 // Shared drawing step: one rectangle in node space, mapped to the screen.
 
 #include "engine/core/AffineTransform.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 // and centred, the spare sides stay in the clear colour. Scenes see the
 // design size as the view size.
 
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 #include "engine/shell/Letterbox.h"
 
 namespace qv {

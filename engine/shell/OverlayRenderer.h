@@ -6,7 +6,7 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 namespace qv {
 

@@ -8,6 +8,7 @@
 #include "engine/platform/FileService.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformDialogs.h"
+#include "engine/platform/TimeSource.h"
 #include "engine/shell/ShellScriptHost.h"
 
 namespace qv {
@@ -21,8 +22,11 @@ ShellRunner::ShellRunner(ShellPlatform& platform, AppDelegate& app, ShellRunOpti
       m_renderer(platform.renderer()) {
     Director& d = Director::inst();
     d.setRenderer(&m_renderer);
-    if (m_options.fast) d.setClock(&m_virtual);
-    m_start = d.getClock().now();
+    TimeSource& time = TimeSource::inst();
+    m_wasVirtual = time.isVirtual();
+    if (m_options.fast) time.useVirtual();
+    d.restartFrameTime();
+    m_startMicros = time.nowMicros();
     m_renderer.setOverlay(m_dialogs.root());
     m_renderer.setDrawOnDemand(m_options.drawOnDemand);
     m_dialogs.setTextInputHook([this](bool on, const Rect& area) { m_platform.setTextInput(on, area); });
@@ -41,11 +45,11 @@ ShellRunner::~ShellRunner() {
     if (PlatformDialogs::presenter() == &m_dialogs) PlatformDialogs::setPresenter(nullptr);
     Director& d = Director::inst();
     if (d.getRenderer() == &m_renderer) d.setRenderer(nullptr);
-    if (&d.getClock() == &m_virtual) d.setClock(nullptr);
+    if (m_options.fast && !m_wasVirtual) TimeSource::inst().useWall();
 }
 
 long long ShellRunner::nowMs() const {
-    return static_cast<long long>((Director::inst().getClock().now() - m_start) * 1000.0 + 0.5);
+    return static_cast<long long>((TimeSource::inst().nowMicros() - m_startMicros + 500) / 1000);
 }
 
 int ShellRunner::run() {
@@ -72,7 +76,7 @@ bool ShellRunner::turn() {
     }
     if (d.isEndRequested()) return false;
     if (!m_lifecycle.inBackground()) {
-        m_router.beforeFrame(d.getClock().now());
+        m_router.beforeFrame(static_cast<double>(TimeSource::inst().nowMicros()) / 1e6);
         m_dialogs.tick(static_cast<float>(d.getFrameInterval()));
         d.runFrame();
         ++m_frames;
@@ -114,7 +118,7 @@ void ShellRunner::saveKeyScreenshot(Image& image) {
 void ShellRunner::pace() {
     double interval = Director::inst().getFrameInterval();
     if (m_options.fast) {
-        m_virtual.advance(interval);
+        TimeSource::inst().advanceSeconds(interval);
         return;
     }
     using namespace std::chrono;

@@ -10,11 +10,11 @@
 // Owns the desktop dialogs (installed as the platform's dialog presenter
 // while it lives), the input router and the life cycle of the app.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/core/Clock.h"
 #include "engine/shell/AppLifecycle.h"
 #include "engine/shell/DialogPresenter.h"
 #include "engine/shell/InputRouter.h"
@@ -70,8 +70,9 @@ private:
     DialogPresenter m_dialogs;
     InputRouter m_router;
     OverlayRenderer m_renderer;
-    VirtualClock m_virtual;
-    double m_start = 0, m_deadline = 0;
+    bool m_wasVirtual = false;
+    int64_t m_startMicros = 0;
+    double m_deadline = 0;
     std::unique_ptr<ScriptRunner> m_script;
     std::unique_ptr<ShellScriptHost> m_host;
     std::string m_error;

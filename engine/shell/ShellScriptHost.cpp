@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
 #include "engine/shell/OverlayRenderer.h"
-#include "engine/shell/NodePath.h"
+#include "engine/core/NodePath.h"
 #include "engine/shell/ShellRunner.h"
 
 namespace qv {
@@ -37,7 +37,7 @@ bool ShellScriptHost::tapNode(const std::string& path, std::string& error) {
         }
         n = nodeAtPath(m_runner.dialogs().root(), path.substr(dialogPrefix.size()));
     } else {
-        n = nodeAtPath(Director::inst().getRunningScene(), path);
+        n = nodeAtPathInScene(Director::inst().getRunningScene(), path);
     }
     if (!n) {
         error = "no node '" + path + "' on the screen";

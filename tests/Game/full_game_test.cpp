@@ -10,6 +10,7 @@
 
 #include "BusRecorder.h"
 #include "Game/Game.h"
+#include "tests/support/SoakCount.h"
 
 namespace {
 
@@ -44,10 +45,7 @@ public:
     }
 
     // A trial game continuing the shown game's position.
-    explicit RandomGame(const Game* shown) : m_game(new Game()), g(*m_game) {
-        g.setTestPlay(true);
-        g.copyFrom(shown);
-    }
+    explicit RandomGame(const Game* shown) : m_game(Game::NewRandomTrial(shown)), g(*m_game) {}
 
     // Plays to the end; returns the number of moves made.
     int play() {
@@ -175,13 +173,14 @@ TEST_P(FullGame, RandomGamesEndWithEveryInvariantKept) {
     BusRecorder bus;
     std::srand(2024 + GetParam());
     int totalMoves = 0;
-    for (int game = 0; game < 60; ++game) {
+    const int games = qvtest::soakCount("QV_SOAK_GAMES", 60);
+    for (int game = 0; game < games; ++game) {
         RandomGame rg(GetParam());
         totalMoves += rg.play();
         rg.finishAndCheckPrizes();
         if (HasFailure()) break;
     }
-    EXPECT_GT(totalMoves, 60 * 8);
+    EXPECT_GT(totalMoves, games * 8);
     EXPECT_TRUE(bus.ids.empty()) << "test play posts nothing";
 }
 

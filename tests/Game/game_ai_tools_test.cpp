@@ -6,7 +6,7 @@
 
 #include "Game/Game.h"
 #include "Game/GameAI.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -123,7 +123,7 @@ TEST(GameSetup, ResetAndNackPostTheSettingMessage) {
     EXPECT_EQ(bus.count(Game::kEventSetting), 2);
 }
 
-TEST(GameSetup, CopyForATrialTakesPlayStateButNotSeatsOrScores) {
+TEST(GameSetup, RandomTrialTakesPlayStateButNotSeatsOrScores) {
     auto src = playGame(Solo111, {{{3, 3, 0, 83}, {25, 0, 0, 0}, {50, 68, 0, 0}}});
     src->setEnableNack(true);
     src->getPlayer(1)->incYutCount(YutType::Gul);
@@ -132,9 +132,8 @@ TEST(GameSetup, CopyForATrialTakesPlayStateButNotSeatsOrScores) {
     src->setTurnIndex(1);
     src->addFinishedPlayer(0);
 
-    AEL::intrusive_ptr<Game> trial(new Game());
-    trial->setTestPlay(true);
-    trial->copyFrom(src.get());
+    src->getPlayer(2)->setAILevel(2);
+    AEL::intrusive_ptr<Game> trial = Game::NewRandomTrial(src.get());
     EXPECT_EQ(trial->getPlayerCount(), 3);
     EXPECT_TRUE(trial->isEnableNack());
     EXPECT_EQ(trial->getCurPlayerIDX(), 1);
@@ -143,7 +142,13 @@ TEST(GameSetup, CopyForATrialTakesPlayStateButNotSeatsOrScores) {
     EXPECT_EQ(trial->getPlayer(1)->getYutCount(YutType::Gul), 1);
     EXPECT_NE(trial->getPlayer(1)->getName(), "Lee");
     EXPECT_EQ(trial->getScore(2), 0);
-    EXPECT_TRUE(trial->getPlayer(1)->isTestPlay());
+    EXPECT_TRUE(trial->isTestPlay());
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_TRUE(trial->getPlayer(s)->isTestPlay());
+        EXPECT_EQ(trial->getPlayer(s)->getPlayerType(), 2) << "every seat plays random moves";
+        EXPECT_EQ(trial->getPlayer(s)->getAILevel(), 0);
+    }
+    EXPECT_EQ(src->getPlayer(2)->getAILevel(), 2);
 }
 
 TEST(GameSetup, CopyIsDeep) {

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "../platform/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "ael/FileUtil.h"
 #include "engine/platform/FileService.h"
 

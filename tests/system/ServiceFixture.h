@@ -4,7 +4,6 @@
 // is pointed at them for the life of the fixture.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,13 +12,13 @@
 #include <vector>
 
 #include "engine/platform/FileService.h"
+#include "tests/support/TempDir.h"
 
 class ServiceFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qvsysXXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root = tmpl + "/";
+        ASSERT_FALSE(m_tmp.path.empty());
+        root = m_tmp.path;
         saved = root + "saved/";
         res = root + "res/";
         std::filesystem::create_directories(saved);
@@ -34,8 +33,6 @@ protected:
         fs.setSearchPaths(oldPaths);
         fs.setWritableDir("");
         fs.setDeviceLanguage("");
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     static void write(const std::string& path, const std::string& bytes) {
@@ -65,6 +62,7 @@ protected:
                 {"UTF-16 with odd length", std::string("\xff\xfe<\0a\0/\0>", 9)}};
     }
 
+    TempDir m_tmp;  // removed with its contents after TearDown
     std::string root, saved, res;
     std::vector<std::string> oldPaths;
 };

@@ -3,7 +3,7 @@
 #include "ael/AEXml.h"
 #include "system/base/BaseSystem.h"
 #include "system/GameManager.h"
-#include "tests/Game/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -68,6 +68,56 @@ TEST_F(GameManagerTest, FinishedGameIsSavedWithItsScores) {
     manager().setGameType(3);
     EXPECT_EQ(manager().getCurGame(), manager().getGame(3));
     EXPECT_TRUE(manager().getCurGame()->isTeam());
+}
+
+// Every game type keeps its own seats, scores and prizes from one launch to
+// the next: four games, each set up and finished differently through the
+// manager, come back record for record, none lost and none swapped.
+TEST_F(GameManagerTest, EveryGameTypesRecordComesBackAtTheNextLaunch) {
+    launch();
+    const char* names[4][4] = {{"Ann", "Bo", "", ""},
+                               {"Cy", "둘째", "Di", ""},
+                               {"Ed", "Fa", "셋째 말", "Gu"},
+                               {"Hal", "Ida", "Jo", "윷 팀"}};
+    std::string saved[4];
+    for (int type = 0; type < 4; ++type) {
+        manager().setGameType(type);
+        Game* g = manager().getCurGame();
+        ASSERT_EQ(g->getGameType(), type);
+        for (int s = 0; s < g->getPlayerCount(); ++s) {
+            GOPlayer* p = g->getPlayer(s);
+            p->setName(names[type][s]);
+            if (s > 0) {
+                p->setPlayerType(s == 1 && type == 3 ? 1 : 2);  // a second human in the team game
+                p->setAILevel((s + type) % 3);
+            }
+        }
+        g->changeCharacter(0, 5 - type);  // swaps with the seat that had it
+        g->changeMal(g->getPlayerCount() - 1, 4);
+        for (int r = 0; r < g->getPlayerCount(); ++r) g->setPrize(r, 10 * (type + 1) - 7 * r);
+        manager().setEnableNack(type % 2 == 0);
+        manager().startGame();
+        g->readyForPlay();
+        for (int s = g->getPlayerCount() - 1; s >= 0; --s) g->addFinishedPlayer((s + type) % g->getPlayerCount());
+        g->addLeftFinishedPlayers();
+        manager().finishGame();
+        saved[type] = AEL::toString(g->writeToXml());
+    }
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) ASSERT_NE(saved[a], saved[b]);  // a swap would show
+
+    launch();
+    EXPECT_FALSE(manager().isEnableNack());  // the team game, saved last, had it off
+    for (int type = 0; type < 4; ++type) {
+        Game* g = manager().getGame(type);
+        EXPECT_EQ(g->getGameType(), type);
+        EXPECT_EQ(AEL::toString(g->writeToXml()), saved[type]) << "game type " << type;
+    }
+    manager().setGameType(3);
+    Game* team = manager().getCurGame();
+    EXPECT_EQ(team->getPlayer(3)->getName(), "윷 팀");
+    EXPECT_EQ(team->getPlayer(1)->getPlayerType(), 1);
+    EXPECT_NE(team->getScore(0), 0);
 }
 
 TEST_F(GameManagerTest, EnableNackReadsFlagTextsAndDefaultsToOn) {

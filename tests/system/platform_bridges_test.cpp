@@ -8,7 +8,7 @@
 #include "system/AppUtil.h"
 #include "system/base/BaseSystem.h"
 #include "system/base/BasicSystem.h"
-#include "system/base/Clock.h"
+#include "engine/platform/TimeSource.h"
 #include "system/base/EventSystem.h"
 
 namespace {
@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         qv::PlatformBridge::install(nullptr);
         qv::MainThreadQueue::inst().clear();
-        useWallClock();
+        qv::TimeSource::inst().useWall();
     }
     std::vector<std::string> calls;
 };
@@ -57,16 +57,61 @@ TEST_F(PlatformBridges, AdvertisingCallsNameTheirPlatformMethods) {
 }
 
 TEST_F(PlatformBridges, LinksAndMailPassTheirTextsInOrder) {
-    install(false);  // as without the platform classes: nothing happens, mail still reports true
+    install(false);  // as without the platform classes: nothing happens, and mail says so
     AppUtil::OpenURL("https://example.org/윷", true);
-    EXPECT_TRUE(AppUtil::SendMail("a@b.c", "subject", "body", ""));
+    EXPECT_FALSE(AppUtil::SendMail("a@b.c", "subject", "body", ""));
     const std::string c = "com/ferngate/AEL/AppUtil.";
     EXPECT_EQ(calls, (std::vector<std::string>{c + "OpenURL|https://example.org/윷",
                                                c + "SendMail|a@b.c|subject|body|"}));
 }
 
+namespace {
+
+// Answers a mail's outcome from another thread, after the call returned.
+struct LateOutcomeBridge : qv::PlatformBridge {
+    explicit LateOutcomeBridge(bool done) : m_done(done) {}
+    bool callStatic(const std::string&, const std::string&, const std::vector<std::string>&) override {
+        return true;
+    }
+    void callStaticWithOutcome(const std::string&, const std::string&, const std::vector<std::string>&,
+                               std::function<void(bool)> outcome) override {
+        bool done = m_done;
+        late = std::thread([outcome, done] { outcome(done); });
+    }
+    ~LateOutcomeBridge() override {
+        if (late.joinable()) late.join();
+    }
+    bool m_done;
+    std::thread late;
+};
+
+}  // namespace
+
+TEST_F(PlatformBridges, MailThatFailsAfterTheCallIsReportedOnTheFrameThread) {
+    for (bool done : {false, true}) {
+        auto bridge = std::make_unique<LateOutcomeBridge>(done);
+        LateOutcomeBridge* b = bridge.get();
+        qv::PlatformBridge::install(std::move(bridge));
+        std::vector<std::thread::id> failedOn;
+        EXPECT_TRUE(AppUtil::SendMail("a@b.c", "s", "b", "", [&] { failedOn.push_back(std::this_thread::get_id()); }));
+        b->late.join();
+        EXPECT_TRUE(failedOn.empty());  // only queued so far
+        qv::MainThreadQueue::inst().runPending();
+        if (done)
+            EXPECT_TRUE(failedOn.empty());
+        else
+            EXPECT_EQ(failedOn, std::vector<std::thread::id>{std::this_thread::get_id()});
+    }
+}
+
+TEST_F(PlatformBridges, OnlyHttpAndHttpsLinksCountAsWebAddresses) {
+    for (const char* url : {"", "http://", "ftp://example.org", "example.org", "https://a b", "mailto:a@b.c"})
+        EXPECT_FALSE(AppUtil::IsWebAddress(url)) << url;
+    for (const char* url : {"https://example.org/x", "HTTP://example.org"}) EXPECT_TRUE(AppUtil::IsWebAddress(url)) << url;
+}
+
 TEST_F(PlatformBridges, ClosedAdvertisementIsAnnouncedOnTheFrameThreadHalfASecondLater) {
-    useVirtualClock(1000);
+    qv::TimeSource::inst().useVirtual(1000 * 1000);
     auto& bus = AEL::BaseSystem<EventSystem>::inst();
     auto& frame = AEL::BaseSystem<BasicSystem>::inst();
     frame.update();
@@ -80,7 +125,7 @@ TEST_F(PlatformBridges, ClosedAdvertisementIsAnnouncedOnTheFrameThreadHalfASecon
     EXPECT_TRUE(deliveredOn.empty());  // the platform thread only queued work
 
     auto frameStep = [&](int ms) {
-        advanceVirtualClock(ms);
+        qv::TimeSource::inst().advanceMicros(int64_t{ms} * 1000), qv::TimeSource::inst().beginFrame();
         frame.update();
         qv::MainThreadQueue::inst().runPending();
     };
@@ -94,7 +139,7 @@ TEST_F(PlatformBridges, ClosedAdvertisementIsAnnouncedOnTheFrameThreadHalfASecon
 }
 
 TEST_F(PlatformBridges, DesktopStandInEndsAFullScreenAdvertisementAtOnce) {
-    useVirtualClock(0);
+    qv::TimeSource::inst().useVirtual(0);
     auto& frame = AEL::BaseSystem<BasicSystem>::inst();
     frame.update();
     int done = 0;
@@ -102,7 +147,7 @@ TEST_F(PlatformBridges, DesktopStandInEndsAFullScreenAdvertisementAtOnce) {
     helper.add(ADManager::kEventDoneInterstitial, [&](int) { ++done; });
     ADManager::ShowInterstitialAD();  // the default bridge on this machine: the desktop stand-in
     for (int i = 0; i < 40 && !done; ++i) {
-        advanceVirtualClock(16);
+        qv::TimeSource::inst().advanceMicros(16 * 1000), qv::TimeSource::inst().beginFrame();
         frame.update();
         qv::MainThreadQueue::inst().runPending();
     }

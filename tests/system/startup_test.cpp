@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "RecordingAudioPlayer.h"
 #include "ServiceFixture.h"
@@ -7,7 +9,7 @@
 #include "system/GameManager.h"
 #include "system/SoundManager.h"
 #include "system/base/StringBag.h"
-#include "tests/Game/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using StartupTest = ServiceFixture;
 
@@ -78,5 +80,22 @@ TEST_F(StartupTest, AGivenSeedMakesTheRunReproducible) {
     const int first = std::rand();
     basic.initializeFirst({}, 42u);
     EXPECT_EQ(std::rand(), first);
+    AEL::BaseSystem<StringBag>::inst().clear();
+}
+
+TEST_F(StartupTest, WhatAKilledSaveLeftBehindIsGoneBeforeTheSavesAreRead) {
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string leftover = "config.cfg.tmp" + std::to_string(dead) + "_0";
+    writeSaved("config.cfg", "<config BGM=\"false\"/>");
+    writeSaved(leftover, "<config BGM=\"tr");  // cut off mid-write
+    LogCapture log;
+    auto& basic = AEL::BaseSystem<BasicSystem>::inst();
+    basic.initializeFirst();
+    EXPECT_FALSE(std::filesystem::exists(saved + leftover));
+    EXPECT_EQ(readSaved("config.cfg"), "<config BGM=\"false\"/>");
+    EXPECT_TRUE(log.contains("Removed 1 unfinished save file(s)"));
     AEL::BaseSystem<StringBag>::inst().clear();
 }

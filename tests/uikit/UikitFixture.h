@@ -22,7 +22,8 @@
 #include "engine/platform/PlatformDialogs.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 #include "uikit/LabelUtil.h"
 #include "uikit/NodeFactory.h"
 #include "uikit/NodeUtil.h"
@@ -48,7 +49,6 @@ protected:
         std::vector<std::string> paths{m_dir.path};
         paths.insert(paths.end(), m_savedPaths.begin(), m_savedPaths.end());
         qv::FileService::inst().setSearchPaths(paths);
-        m_savedSink = qv::setLogSink([this](qv::LogLevel, const std::string& line) { logLines.push_back(line); });
         ScaleManager::inst().designSize = {640, 960};
         ScaleManager::inst().calcScale(640, 960);
         TextureManager::inst().textureFiles = {""};
@@ -64,7 +64,6 @@ protected:
         qv::MainThreadQueue::inst().clear();
         qv::FileService::inst().setSearchPaths(m_savedPaths);
         qv::FileService::inst().setDeviceLanguage("");
-        qv::setLogSink(m_savedSink);
         ScaleManager::inst().calcScale(640, 960);
         TextureManager::inst().textureFiles = {""};
         TextureManager::inst().entries.clear();
@@ -112,10 +111,10 @@ protected:
 
     qv::EngineDriver drv;
     qv::Scene* scene = nullptr;
-    std::vector<std::string> logLines;
+    LogCapture log;
+    std::vector<std::string>& logLines = log.lines;
 
 private:
     TempDir m_dir;
     std::vector<std::string> m_savedPaths;
-    qv::LogSink m_savedSink;
 };

@@ -1,12 +1,10 @@
 // The look of the sample layout, which uses every stock element and widget,
 // rendered offscreen at the design size and at a 1080 x 1920 phone screen
 // and compared with the screenshots kept in tests/golden/uikit (RGB only).
-// QV_UPDATE_GOLDEN=1 rewrites them; look at the new files before keeping
+// QV_UPDATE_GOLDENS=1 rewrites them; look at the new files before keeping
 // them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/backend/driver/EngineDriver.h"
@@ -19,22 +17,9 @@
 #include "uikit/NodeUtil.h"
 #include "uikit/ScaleManager.h"
 #include "uikit/TextureManager.h"
+#include "tests/support/GoldenImage.h"
 
 namespace {
-
-// Pixels whose RGB differs by more than 8 in any channel; the count allows
-// for the last bit of font smoothing differing between library builds.
-int differingPixels(const qv::Image& a, const qv::Image& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            for (int c = 0; c < 3; ++c)
-                if (std::abs(a.pixelAt(x, y)[c] - b.pixelAt(x, y)[c]) > 8) {
-                    ++count;
-                    break;
-                }
-    return count;
-}
 
 struct Screen {
     int w, h;
@@ -74,21 +59,7 @@ TEST_P(SampleLayoutLook, MatchesItsGoldenScreenshot) {
     ASSERT_NE(shot, nullptr);
 
     const std::string name = "sample_" + std::to_string(s.w) + "x" + std::to_string(s.h) + ".png";
-    const std::string golden = std::string(QV_GOLDEN_DIR) + "/" + name;
-    const char* update = std::getenv("QV_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(shot->savePng(golden));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    qv::Image* expected = qv::Image::createWithFile(golden);
-    ASSERT_NE(expected, nullptr) << "missing " << golden << " (QV_UPDATE_GOLDEN=1 writes it)";
-    ASSERT_EQ(expected->width(), shot->width());
-    ASSERT_EQ(expected->height(), shot->height());
-    const int differ = differingPixels(*expected, *shot);
-    if (differ > s.w * s.h / 1000) {
-        shot->savePng((std::filesystem::temp_directory_path() / ("actual_" + name)).string());
-        FAIL() << differ << " pixels differ; the actual frame is in the temp folder as actual_" << name;
-    }
+    EXPECT_TRUE(qvtest::matchesGolden(shot, std::string(QV_GOLDEN_DIR) + "/" + name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SampleLayoutLook, ::testing::Values(Screen{640, 960}, Screen{1080, 1920}),

@@ -28,23 +28,29 @@ public:
     // First half of start-up, at launch: clock time 0, srand (from the wall
     // clock in seconds, or from `seed` for a reproducible run), the screen
     // hooks, then message bus, configuration, scaling, textures and string
-    // table, each followed by its "InitSystem..." line.
+    // table, each followed by its "InitSystem..." line. Temporary files a
+    // killed save left in the writable folder are removed before the
+    // configuration is read.
     void initializeFirst(const ScreenSteps& screen = {}, std::optional<unsigned> seed = std::nullopt);
     // Second half, once the logo screen shows: sound, then the game
     // manager (throw statistics, tables, games, saved data).
     void initializeNext();
 
-    // First reading of the clock at start-up: current time := getCurTime()
-    // (time 0 of the service clock), elapsed := 0.
+    // First reading of the clock at start-up: current time := the frame's
+    // reading, elapsed := 0.
     void startClock();
 
-    // Once per frame, on the frame thread: reads the clock, mirrors it into
-    // NodeUtilTick::msCurTick, then runs EventSystem::update.
+    // Once per frame, on the frame thread: takes the frame's reading,
+    // mirrors it into NodeUtilTick::msCurTick, then runs EventSystem::update.
     void update();
 
-    // The service clock in ms as read at the start of the latest update:
-    // the time base of every delay on the message bus.
-    int getCurrentTime() const { return m_curTime; }
+    // The service clock in ms: the reading of the current frame, taken at
+    // its start (qv::TimeSource::frameMillis). The time base of every delay
+    // on the message bus. It is the frame's reading rather than the one of
+    // the latest update, so a timer registered from a touch handler (which
+    // runs before the update in a frame) lasts as long as one registered
+    // from the update itself.
+    int getCurrentTime() const;
     // ms between the last two updates.
     int getElapsed() const { return m_elapsed; }
 

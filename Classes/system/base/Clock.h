@@ -1,16 +1,9 @@
 #pragma once
 // The service clock: one millisecond time base for every delay in the app.
+// It is a view of the program's one time source (qv::TimeSource): the wall
+// clock in the app, virtual time under `--fast` and in tests. The message
+// bus reads the frame's reading through BasicSystem::getCurrentTime().
 
-// Milliseconds since the first call in the process (which returns 0),
-// truncated to int. The first call is made at start-up on the frame thread,
-// before any other thread exists; afterwards any thread may read it.
+// The live reading of the time source in whole milliseconds, truncated to
+// int. Any thread may read it.
 int getCurTime();
-
-// Where getCurTime reads the time from. The app reads the wall clock; tests
-// and scripted runs switch to a virtual clock that stands still until it is
-// advanced (getCurTime then returns exactly the virtual time), so timed
-// behaviour is exact and needs no sleeping.
-void useVirtualClock(int startMs);
-void advanceVirtualClock(int ms);
-void useWallClock();
-bool isVirtualClock();

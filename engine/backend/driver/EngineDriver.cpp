@@ -5,8 +5,10 @@
 #include "engine/backend/null/NullFontRasterizer.h"
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/core/Director.h"
+#include "engine/core/NodePath.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/TimeSource.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/TextureCache.h"
@@ -36,7 +38,8 @@ EngineDriver::EngineDriver(const DriverOptions& o) {
     ImageCodec::install(m_codec.get());
     FontRasterizer::install(m_fonts.get());
     d.setRenderer(m_renderer.get());
-    d.setClock(&m_clock);
+    m_wasVirtual = TimeSource::inst().isVirtual();
+    TimeSource::inst().useVirtual(0);
     d.setVisibleSize(o.size);
     d.setFrameInterval(o.frameInterval);
 }
@@ -48,6 +51,7 @@ EngineDriver::~EngineDriver() {
     d.setRenderer(m_renderer.get());  // so textures freed now tell the backend
     TextureCache::inst().removeAll();
     d.setRenderer(nullptr);
+    if (!m_wasVirtual) TimeSource::inst().useWall();
     FontRasterizer::install(nullptr);
     ImageCodec::install(nullptr);
 }
@@ -60,7 +64,7 @@ void EngineDriver::runScene(Scene* scene) {
 }
 
 void EngineDriver::step() {
-    m_clock.advance(Director::inst().getFrameInterval());
+    TimeSource::inst().advanceSeconds(Director::inst().getFrameInterval());
     Director::inst().runFrame();
 }
 
@@ -92,7 +96,7 @@ void EngineDriver::tap(const Vec2& p) {
 }
 
 Node* EngineDriver::findNode(const std::string& path) const {
-    return findNodeByPath(Director::inst().getRunningScene(), path);
+    return nodeAtPathInScene(Director::inst().getRunningScene(), path);
 }
 
 bool EngineDriver::tapNode(const std::string& path) {
@@ -113,7 +117,7 @@ void EngineDriver::key(KeyCode k) {
 }
 
 void EngineDriver::accelerometer(double x, double y, double z) {
-    Director::inst().queueInput(InputEvent::accelEvent({x, y, z, m_clock.now()}));
+    Director::inst().queueInput(InputEvent::accelEvent({x, y, z, static_cast<double>(TimeSource::inst().nowMicros()) / 1e6}));
 }
 
 void EngineDriver::typeText(const std::string& utf8) { Director::inst().queueInput(InputEvent::textEvent(utf8)); }
@@ -126,20 +130,6 @@ Image* EngineDriver::capture() {
 bool EngineDriver::screenshot(const std::string& pngPath) {
     Image* img = capture();
     return img && img->savePng(pngPath);
-}
-
-Node* findNodeByPath(Node* root, const std::string& path) {
-    Node* n = root;
-    size_t pos = 0;
-    while (n && pos <= path.size()) {
-        size_t slash = path.find('/', pos);
-        std::string seg = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
-        n = seg == ".." ? n->getParent() : n->getChildByName(seg);
-        if (slash == std::string::npos) break;
-        pos = slash + 1;
-        if (pos == path.size()) break;  // a trailing "/"
-    }
-    return n;
 }
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the engine headless for tests and scripts: a director on a virtual
-// clock, with the null backend (no pixels) or the offscreen one (SDL's
+// Runs the engine headless for tests and scripts: a director on virtual
+// time (qv::TimeSource, from 0 for each driver), with the null backend (no pixels) or the offscreen one (SDL's
 // software renderer, bit-exact from run to run). Input is queued and
 // handled by the next frame, as the window's would be.
 //
@@ -12,12 +12,12 @@
 //
 // One driver at a time: it owns the director's set-up. Made and destroyed,
 // it resets the director, the texture cache, the installed rasterizer and
-// codec, and drops tasks still waiting in the main-thread queue.
+// codec, and drops tasks still waiting in the main-thread queue; destroyed,
+// it gives the time source back the kind of time it had before.
 
 #include <memory>
 #include <string>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/InputEvent.h"
 
@@ -45,7 +45,6 @@ public:
     EngineDriver& operator=(const EngineDriver&) = delete;
 
     Director& director();
-    VirtualClock& clock() { return m_clock; }
     Renderer& renderer() { return *m_renderer; }
     // False when the offscreen backend was asked for but could not start
     // (it then falls back to the null backend).
@@ -65,8 +64,9 @@ public:
     void touchCancel(const Vec2& world, int id = 0);
     // Down and up at the point, handled in one frame.
     void tap(const Vec2& world);
-    // Taps the centre of the node at `path` (names separated by "/", ".."
-    // for the parent) below the running scene; false when there is none.
+    // Taps the centre of the node at `path` in the running scene (read by
+    // qv::nodeAtPathInScene, the rules of every child path); false when
+    // there is none.
     bool tapNode(const std::string& path);
     Node* findNode(const std::string& path) const;
     // Queued; handled by the next frame.
@@ -82,14 +82,11 @@ public:
     bool screenshot(const std::string& pngPath);
 
 private:
-    VirtualClock m_clock;
+    bool m_wasVirtual = false;
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<FontRasterizer> m_fonts;
     std::unique_ptr<ImageCodec> m_codec;
     bool m_offscreen = false;
 };
-
-// The node at `path` below `root` (see tapNode); null when there is none.
-Node* findNodeByPath(Node* root, const std::string& path);
 
 }  // namespace qv

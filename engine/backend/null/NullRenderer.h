@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 namespace qv {
 

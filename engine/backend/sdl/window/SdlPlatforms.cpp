@@ -10,7 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/FontRasterizer.h"
 #include "engine/render/ImageCodec.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 #include "engine/shell/LetterboxRenderer.h"
 
 namespace qv {

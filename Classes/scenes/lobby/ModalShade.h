@@ -1,0 +1,20 @@
+#pragma once
+// A dim full-screen layer under a dialog: it takes every touch that the
+// dialog's own buttons leave, so nothing behind the dialog can be pressed,
+// and a tap on it (down and up on the shade) calls `onTap`.
+
+#include <functional>
+
+#include "engine/render/ColorLayer.h"
+
+class ModalShade : public qv::ColorLayer {
+public:
+    // Autoreleased; `opacity` 0…255 of black.
+    static ModalShade* create(uint8_t opacity, std::function<void()> onTap);
+
+    bool onTouchBegan(const qv::Touch&) override { return true; }
+    void onTouchEnded(const qv::Touch&) override;
+
+private:
+    std::function<void()> m_onTap;
+};
