@@ -79,6 +79,7 @@ void SdlRenderer::drawQuad(const Texture* texture, const Quad& q) {
         v0 = q.texRect.minY() / h, v1 = q.texRect.maxY() / h;
     }
     SDL_Color col{q.color.r, q.color.g, q.color.b, q.color.a};
+    if (tex && drawUpright(tex, *texture, q, q.color)) return;
     const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};  // bl, br, tr, tl
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -88,6 +89,39 @@ void SdlRenderer::drawQuad(const Texture* texture, const Quad& q) {
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(m_renderer, tex, v, 4, kIndices, 6);
+}
+
+// SDL 2.26's software renderer maps textures onto large triangles
+// inexactly (rows shear along the triangles' shared edge), which shows on
+// full-screen images. A large, upright, unflipped quad showing a large
+// part of its texture, over whole texture pixels, is drawn as a plain copy instead, exact at every size. Smaller
+// quads keep the geometry path, whose sampling the golden pictures hold.
+// False when the quad is not of that kind.
+bool SdlRenderer::drawUpright(SDL_Texture* tex, const Texture& texture, const Quad& q, const Color4B& col) {
+    const Vec2* c = q.corners;  // bl, br, tr, tl
+    if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+    if (c[1].x <= c[0].x || c[3].y <= c[0].y) return false;
+    constexpr float kLargeQuad = 512;  // pixels on the longer side
+    if (std::max(c[1].x - c[0].x, c[3].y - c[0].y) < kLargeQuad) return false;
+    const Image& img = texture.image();
+    const Size ts = texture.size();
+    const float kx = static_cast<float>(img.width()) / ts.width, ky = static_cast<float>(img.height()) / ts.height;
+    const float sx = q.texRect.minX() * kx, sy = q.texRect.minY() * ky;
+    const float sw = q.texRect.size.width * kx, sh = q.texRect.size.height * ky;
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh) || sw <= 0 || sh <= 0) return false;
+    // A stretched slice of a small image keeps the geometry path too.
+    if (std::max(sw, sh) < kLargeQuad) return false;
+    SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                 static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+    SDL_FRect dst{c[0].x, m_view.height - c[3].y, c[1].x - c[0].x, c[3].y - c[0].y};
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyF(m_renderer, tex, &src, &dst);
+    // Geometry draws multiply by the texture's own modulation too.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
 }
 
 void SdlRenderer::pushClip(const Rect& world) {

@@ -39,6 +39,7 @@ private:
         uint64_t version;
     };
     SDL_Texture* upload(const Texture& t);
+    bool drawUpright(SDL_Texture* tex, const Texture& texture, const Quad& q, const Color4B& color);
     void applyClip();
 
     SDL_Renderer* m_renderer;

@@ -1,6 +1,6 @@
 #pragma once
-// A headless stage for the game table's widgets: the null backend, the
-// service clock virtual and advanced together with the engine's frames, the
+// A headless stage for the game table's widgets: the null backend (virtual
+// time, one source for the engine and the service clock), the
 // string bag and the game manager started on a private save folder, a
 // screen (a bare BaseScene, so the message bus runs every frame) to hang
 // widgets on, and every effect the sound manager plays written down.
@@ -19,15 +19,14 @@
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileService.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/TimeSource.h"
-#include "engine/core/Director.h"
 #include "scenes/common/BaseScene.h"
 #include "scenes/common/SceneUtil.h"
 #include "system/GameManager.h"
 #include "system/SoundManager.h"
 #include "system/base/BaseSystem.h"
 #include "system/base/BasicSystem.h"
-#include "system/base/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/platform/TimeSource.h"
 #include "system/base/EventSystem.h"
 #include "system/base/StringBag.h"
 #include "uikit/NodeUtil.h"
@@ -60,14 +59,17 @@ public:
 
 class WidgetStage : public ::testing::Test {
 protected:
+    // The driver the stage runs on; look tests pick an offscreen one.
+    virtual qv::DriverOptions driverOptions() const { return qv::DriverOptions(); }
+
     void SetUp() override {
+        m_drv = std::make_unique<qv::EngineDriver>(driverOptions());
         std::string tmpl = (std::filesystem::temp_directory_path() / "qvwidgetsXXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         m_dir = tmpl + "/";
         qv::FileService::inst().setWritableDir(m_dir);
         m_savedSink = qv::setLogSink([](qv::LogLevel, const std::string&) {});
         qv::AudioPlayer::install(std::make_unique<EffectRecorder>(&effects));
-        m_ms = 0;
         AEL::BaseSystem<EventSystem>::inst().initialize();
         AEL::BaseSystem<StringBag>::inst().initialize();
         NodeUtil::SetConvertStringFunc([](const std::string& k) { return AEL::BaseSystem<StringBag>::inst().get(k); });
@@ -78,11 +80,11 @@ protected:
         ASSERT_NE(scene, nullptr);
         screen = dynamic_cast<BaseScene*>(scene->getChildByTag(SceneUtil::kScreenTag));
         screen->setName("stage");
-        drv.runScene(scene);
+        drv().runScene(scene);
     }
 
     void TearDown() override {
-        drv.runScene(qv::Scene::create());
+        drv().runScene(qv::Scene::create());
         AEL::BaseSystem<SoundManager>::inst().setSFXOn(false);
         qv::AudioPlayer::install(nullptr);
         qv::setLogSink(m_savedSink);
@@ -90,6 +92,7 @@ protected:
         qv::FileService::inst().setWritableDir("");
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
+        m_drv.reset();
     }
 
     // The current game set up as `type`, seats as given (1 human, 2 computer),
@@ -106,24 +109,13 @@ protected:
         return g;
     }
 
-    // Frames of 1/60 s; the service clock follows the engine's, in whole ms.
-    void advance(double seconds) {
-        const int frames = static_cast<int>(std::lround(seconds * 60.0));
-        for (int i = 0; i < frames; ++i) {
-            ++m_frame;
-            const int ms = static_cast<int>(std::lround(m_frame * 1000.0 / 60.0));
-            m_ms = ms;
-            drv.step();
-        }
-    }
+    // Whole frames of 1/60 s (the engine and the service clock share one source).
+    void advance(double seconds) { drv().advanceFrames(static_cast<int>(std::lround(seconds * 60.0))); }
 
-    // One frame in which the service clock moves by exactly `ms`.
+    // One frame that lasts exactly `ms` (at least one frame interval).
     void stepMs(int ms) {
-        // The driver's step would add its own 1/60 s: move the one time
-        // source by exactly `ms` and run the frame directly.
-        qv::TimeSource::inst().advanceMicros(static_cast<int64_t>(ms) * 1000);
-        m_ms += ms;
-        qv::Director::inst().runFrame();
+        qv::TimeSource::inst().advanceSeconds(ms / 1000.0 - qv::Director::inst().getFrameInterval());
+        drv().step();
     }
 
     int count(const std::string& effect) const {
@@ -132,14 +124,14 @@ protected:
         return n;
     }
 
-    qv::EngineDriver drv;
+    qv::EngineDriver& drv() { return *m_drv; }
+
     qv::Scene* scene = nullptr;
     BaseScene* screen = nullptr;
     std::vector<std::string> effects;
 
 private:
+    std::unique_ptr<qv::EngineDriver> m_drv;
     std::string m_dir;
     qv::LogSink m_savedSink;
-    int m_ms = 0;
-    long m_frame = 0;
 };

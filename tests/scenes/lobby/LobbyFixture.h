@@ -23,7 +23,6 @@
 #include "scenes/lobby/LocalLobbyScene.h"
 #include "system/GameManager.h"
 #include "system/base/BaseSystem.h"
-#include "system/base/Clock.h"
 #include "system/base/EventSystem.h"
 #include "system/base/StringBag.h"
 #include "tests/support/LogCapture.h"
@@ -121,12 +120,8 @@ protected:
         return holder ? holder->getString() : "<none>";
     }
 
-    // `n` frames, the service clock moving 1/60 s with each.
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            drv.step();
-        }
-    }
+    // `n` frames of 1/60 s (the service clock moves with the engine's).
+    void frames(int n) { drv.advanceFrames(n); }
 
     // The centre of the part at `path`, in world coordinates.
     qv::Vec2 centreOf(const std::string& path) const {
