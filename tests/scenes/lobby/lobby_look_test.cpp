@@ -96,6 +96,8 @@ TEST_P(LobbyLook, PieceStyleDialog) {
     openLobby(Solo1111);
     press("slot2/menu/btMal");
     shoot("lobby_piece_dialog");
+    press("choiceDlg/menu/bt4");  // the scaled dialog takes taps where it is drawn
+    EXPECT_EQ(game()->getPlayer(2)->getMalType(), 4);
 }
 
 TEST_P(LobbyLook, EditingRewards) {
