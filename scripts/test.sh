@@ -1,17 +1,39 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds everything and runs every check:
 # the test suite, the suite again under AddressSanitizer + UBSan and under
-# ThreadSanitizer, the benchmarks' build, and each fuzzer for a bounded time.
-# Exits non-zero on the first failure.
+# ThreadSanitizer, the benchmarks' build, and all fuzzers side by side for
+# FUZZ_SECONDS (default 20). Stops at the first failure; the last line says
+# whether every check passed.
+#
+# Environment: JOBS (build jobs, default the core count), CTEST_JOBS (tests
+# run at once, default twice JOBS: most tests wait on nothing but start-up),
+# FUZZ_SECONDS. Soak tests take longer counts from QV_MONKEY_ROUNDS and
+# QV_SOAK_GAMES (see tests/support/SoakCount.h).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 JOBS=${JOBS:-$(nproc)}
+CTEST_JOBS=${CTEST_JOBS:-$((JOBS * 2))}
 FUZZ_SECONDS=${FUZZ_SECONDS:-20}
+START=$(date +%s)
+CURRENT="set-up"
 
-scripts/deps.sh
+finish() {
+  local rc=$?
+  local took=$(( $(date +%s) - START ))
+  echo
+  if [ $rc -eq 0 ]; then
+    echo "==== CI PASSED: all checks passed in $((took / 60))m$((took % 60))s"
+  else
+    echo "==== CI FAILED at step: $CURRENT (after $((took / 60))m$((took % 60))s)"
+  fi
+}
+trap finish EXIT
 
-step() { echo; echo "==== $*"; }
+step() {
+  CURRENT=$*
+  echo; echo "==== $* (at $(( $(date +%s) - START ))s)"
+}
 
 configure_build() {  # dir, cmake args...
   local dir=$1; shift
@@ -19,33 +41,26 @@ configure_build() {  # dir, cmake args...
   cmake --build "$dir" -j "$JOBS"
 }
 
+run_tests() {  # dir
+  (cd "$1" && ctest --output-on-failure -j "$CTEST_JOBS")
+}
+
+step "machine set-up"
+scripts/deps.sh
+
 step "build + tests"
 configure_build build/ci -DQV_BUILD_BENCH=ON
-(cd build/ci && ctest --output-on-failure -j "$JOBS")
+run_tests build/ci
 
 step "tests under AddressSanitizer + UBSan"
 configure_build build/asan -DQV_SANITIZE="address;undefined" -DCMAKE_BUILD_TYPE=Debug
-(cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$JOBS")
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build/asan
 
 step "tests under ThreadSanitizer"
 configure_build build/tsan -DQV_SANITIZE="thread" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-(cd build/tsan && TSAN_OPTIONS="halt_on_error=1" ctest --output-on-failure -j "$JOBS")
+TSAN_OPTIONS="halt_on_error=1" run_tests build/tsan
 
-if [ -d fuzz ] && [ -n "$(find fuzz -name '*_fuzz.cpp' -print -quit)" ]; then
-  step "fuzzers (${FUZZ_SECONDS}s each)"
-  configure_build build/fuzz -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DQV_BUILD_FUZZ=ON -DQV_BUILD_TESTS=OFF -DQV_BUILD_ENGINE=OFF -DQV_SANITIZE="address;undefined"
-  for f in build/fuzz/bin/*_fuzz; do
-    name=$(basename "$f")
-    corpus="build/fuzz/corpus/$name"
-    mkdir -p "$corpus"
-    seeds=()
-    [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
-    echo "-- $name"
-    "$f" -max_total_time="$FUZZ_SECONDS" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 3
-    test "${PIPESTATUS[0]}" -eq 0
-  done
-fi
+step "fuzzers, all side by side for ${FUZZ_SECONDS}s"
+FUZZ_BUILD=build/fuzz JOBS=$JOBS scripts/fuzz.sh "$FUZZ_SECONDS"
 
-step "all checks passed"
+CURRENT="done"

@@ -66,7 +66,7 @@ BASS = [(D3, A2), (G2, D3), (A2, E3), (A2, E3), (D3, A2), (G2, D3), (A2, E3), (D
 # Janggu strokes per eighth: deong (both heads), deok (stick head), kung (palm head), gi (light).
 BASIC = {0: 'deong', 2: 'gi', 3: 'deok', 5: 'gi', 6: 'kung', 8: 'gi', 9: 'deok'}
 FILL = {0: 'deong', 2: 'gi', 3: 'deok', 5: 'gi', 6: 'kung', 7: 'gi', 8: 'deok', 9: 'kung', 10: 'deok', 11: 'gi'}
-LAST = {0: 'deong', 3: 'deok', 6: 'kung'}
+LAST = {0: 'deong', 3: 'deok', 6: 'kung', 8: 'gi', 9: 'deok'}  # the cycle runs on, softly, into the seam
 
 CH_KOTO, CH_FLUTE, CH_BASS, CH_BUK, CH_DRUMS = 0, 1, 2, 3, 9
 KOTO, SHAKUHACHI, TAIKO = 107, 77, 116

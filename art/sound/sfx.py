@@ -7,6 +7,7 @@ quality Q at f Hz decays with a time constant of Q / (pi f) seconds. Sticks
 of birch about 18 cm long ring near 1.1-1.3 kHz with the overtones of a free
 bar (x2.76, x5.40); the cloth mat under them damps them and adds a low thud.
 """
+import math
 import os
 import random
 
@@ -209,7 +210,7 @@ def throw(w):
     clack where two strike each other; settles by 0.8 s, 0.95 s in all."""
     rng = random.Random(4)
     swish = w.noise(0.3, 'pinknoise', ['highpass', 600, 'lowpass', 3200, 'fade', 'h', 0.22, 0.3, 0.08])
-    layers = [(swish, 0.0, 0.09)]
+    layers = [(swish, 0.0, 0.035)]
     for stick in range(4):
         f1 = 1060 + stick * 70 + rng.uniform(-25, 25)
         land = 0.28 + stick * 0.028 + rng.uniform(0, 0.02)
@@ -261,8 +262,8 @@ def start(w):
 
 def win(w):
     """The game is over (the music stops, the results come up): a janggu
-    flourish under a rising daegeum line that lands on a long D with a
-    gayageum strum and a gong, 2.4 s."""
+    flourish under a rising daegeum line D E G A that lands on a long D5
+    with a gayageum strum and a deep gong, 2.4 s."""
     def phrase(p):
         p.program(0, SHAKUHACHI, volume=118, pan=70, reverb=55)
         p.program(1, KOTO, volume=110, pan=52, reverb=50)
@@ -270,11 +271,14 @@ def win(w):
         p.add(0, mido.Message('control_change', channel=9, control=7, value=110))
         p.add(0, mido.Message('control_change', channel=9, control=91, value=30))
         e = 0.125  # a sixteenth of the gutgeori beat
-        for i, pitch in enumerate((62, 67, 69, 74)):
+        for i, pitch in enumerate((62, 64, 67, 69)):
             p.note(0, i * 2 * e, 2 * e - 0.01, pitch, 100)
-        p.note(0, 8 * e, 1.35, 79, 112)          # G5 held ...
-        p.note(0, 8 * e + 0.03, 1.3, 74, 70)
-        for i, pitch in enumerate((62, 67, 69, 74, 79, 86)):
+        p.note(0, 8 * e, 1.35, 74, 112)          # landing on the tonic, D5, held
+        p.note(0, 8 * e + 0.03, 1.3, 69, 70)     # with the fifth under it
+        for i in range(46):                      # a widening vibrato on the held D
+            t = 1.4 + i * 0.02
+            p.bend(0, t, 0.25 * min(1.0, i / 20) * math.sin(2 * math.pi * 5 * (t - 1.4)))
+        for i, pitch in enumerate((62, 69, 74, 76, 81, 86)):
             p.note(1, 8 * e + i * 0.03, 1.2, pitch, 80 + i * 6)
         for t, note, vel in ((0, 64, 100), (2 * e, 60, 80), (3 * e, 60, 90), (4 * e, 64, 95), (6 * e, 60, 95),
                              (7 * e, 60, 100), (8 * e, 64, 120), (8 * e, 60, 110)):

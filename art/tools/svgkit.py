@@ -338,9 +338,10 @@ def emblem(kind, cx, cy, r, fill, stroke=None, sw=0):
         return path(d, **k)
     if kind == 'moon':
         s = r / 10.0
-        d = ('M%s %s' % (fmt(cx + 3 * s), fmt(cy - 9.5 * s)) +
-             ' A%s %s 0 1 0 %s %s' % (fmt(9.5 * s), fmt(9.5 * s), fmt(cx + 3 * s), fmt(cy + 9.5 * s)) +
-             ' A%s %s 0 1 1 %s %s Z' % (fmt(7.5 * s), fmt(7.5 * s), fmt(cx + 3 * s), fmt(cy - 9.5 * s)))
+        # a crescent: the outer arc round the left, the inner arc back
+        d = ('M%s %s' % (fmt(cx + 2 * s), fmt(cy - 9.5 * s)) +
+             ' A%s %s 0 1 0 %s %s' % (fmt(9.5 * s), fmt(9.5 * s), fmt(cx + 2 * s), fmt(cy + 9.5 * s)) +
+             ' A%s %s 0 0 1 %s %s Z' % (fmt(11 * s), fmt(11 * s), fmt(cx + 2 * s), fmt(cy - 9.5 * s)))
         return path(d, **k)
     raise ValueError('unknown emblem ' + kind)
 

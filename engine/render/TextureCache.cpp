@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/platform/FileService.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
@@ -14,6 +15,16 @@ Texture* TextureCache::addImage(const std::string& file) {
     if (file.empty()) return nullptr;
     if (Texture* t = getTextureForKey(file)) return t;
     if (m_failed.count(file)) return nullptr;
+    // A double-density variant ("name@2x.png" beside "name.png") is preferred:
+    // layouts name the image once, the art may ship it sharper.
+    const std::string hi = doubleDensityName(file);
+    if (!hi.empty() && !FileService::inst().fullPathForFile(hi).empty()) {
+        if (Image* img = Image::createWithFile(hi)) {
+            Texture* t = addImage(img, file);
+            t->setDensity(2.0f);
+            return t;
+        }
+    }
     Image* img = Image::createWithFile(file);
     if (!img) {
         m_failed[file] = true;
@@ -31,6 +42,14 @@ Texture* TextureCache::addImage(Image* image, const std::string& key) {
     m_textures[key] = t;
     m_failed.erase(key);
     return t;
+}
+
+std::string TextureCache::doubleDensityName(const std::string& file) {
+    if (densityForName(file) != 1.0f) return "";
+    size_t slash = file.find_last_of('/');
+    size_t dot = file.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    return file.substr(0, dot) + "@2x" + file.substr(dot);
 }
 
 float TextureCache::densityForName(const std::string& file) {

@@ -15,7 +15,8 @@ public:
     static TextureCache& inst();
 
     // Loads on first use. Null (logged once per name) when the file is
-    // missing or does not decode.
+    // missing or does not decode. When "a/b@2x.png" exists for "a/b.png",
+    // that file is loaded instead, with density 2, under the name asked for.
     Texture* addImage(const std::string& file);
     // Caches a texture made from an image under `key` (replacing any). A key
     // whose file name contains "@2x" gives a texture of density 2.
@@ -26,6 +27,9 @@ public:
     size_t size() const { return m_textures.size(); }
     // Density implied by a file name: 2 when its last component has "@2x".
     static float densityForName(const std::string& file);
+    // "a/b.png" -> "a/b@2x.png"; empty for a name that already has "@2x" or
+    // no extension.
+    static std::string doubleDensityName(const std::string& file);
 
 private:
     std::map<std::string, Texture*> m_textures;

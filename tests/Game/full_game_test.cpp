@@ -10,6 +10,7 @@
 
 #include "BusRecorder.h"
 #include "Game/Game.h"
+#include "tests/support/SoakCount.h"
 
 namespace {
 
@@ -172,13 +173,14 @@ TEST_P(FullGame, RandomGamesEndWithEveryInvariantKept) {
     BusRecorder bus;
     std::srand(2024 + GetParam());
     int totalMoves = 0;
-    for (int game = 0; game < 60; ++game) {
+    const int games = qvtest::soakCount("QV_SOAK_GAMES", 60);
+    for (int game = 0; game < games; ++game) {
         RandomGame rg(GetParam());
         totalMoves += rg.play();
         rg.finishAndCheckPrizes();
         if (HasFailure()) break;
     }
-    EXPECT_GT(totalMoves, 60 * 8);
+    EXPECT_GT(totalMoves, games * 8);
     EXPECT_TRUE(bus.ids.empty()) << "test play posts nothing";
 }
 

@@ -241,15 +241,15 @@ TEST(GameAI, SearchCountsTheTrialGamesCapturesInTheLiveStatistics) {
 TEST(GameAI, SearchRunsOnAWorkerWhileTheFrameThreadReadsTheGame) {
     auto g = middleGame();
     const auto before = snapshot(*g);
-    std::atomic<bool> done{false};
+    std::atomic<bool> done{false}, reading{false};
     int f = -1, t = -1, y = -1;
-    std::thread worker([g, &f, &t, &y, &done] {
+    std::thread worker([g, &f, &t, &y, &done, &reading] {
         AEL::intrusive_ptr<Game> held = g;  // the worker's own reference
+        while (!reading.load()) std::this_thread::yield();  // so the two overlap even on a busy machine
         held->calcAI(f, t, y);
         done.store(true);
     });
-    int reads = 0;
-    while (!done.load()) {
+    do {
         AEL::intrusive_ptr<GOPlayer> seat(g->getCurPlayer());
         int routes[16];
         g->copyMalRoutes(routes);
@@ -258,10 +258,9 @@ TEST(GameAI, SearchRunsOnAWorkerWhileTheFrameThreadReadsTheGame) {
         long long captures = 0;  // the statistics the worker's trial games add to
         for (auto& c : GameAI::DeadPos) captures += c.load(std::memory_order_relaxed);
         EXPECT_GE(captures, 0);
-        ++reads;
-    }
+        reading.store(true);
+    } while (!done.load());
     worker.join();
-    EXPECT_GT(reads, 0);
     EXPECT_EQ(t, getNextMalRoute(f, y));
 }
 

@@ -5,6 +5,7 @@
 #include "UikitFixture.h"
 
 #include "engine/platform/FileService.h"
+#include "tests/support/SoakCount.h"
 #include "uikit/NodeCreator.h"
 
 namespace {
@@ -49,7 +50,8 @@ TEST_F(Robustness, MutatedLayoutsBuildRunAndTakeTouchesWithoutCrashing) {
                            "ui/common/dragable.xml", "ui/common/popupstyle_block.xml"};
     Rng rng{12345};
     int built = 0;
-    for (int round = 0; round < 200; ++round) {
+    const int rounds = qvtest::soakCount("QV_MONKEY_ROUNDS", 200);
+    for (int round = 0; round < rounds; ++round) {
         std::string text;
         ASSERT_TRUE(qv::FileService::inst().readFile(files[rng.pick(std::size(files))], text));
         AEL::AEXmlPtr root = AEL::AEXml::loadXmlFromString(text);
@@ -74,5 +76,5 @@ TEST_F(Robustness, MutatedLayoutsBuildRunAndTakeTouchesWithoutCrashing) {
         if (running) running->removeAllChildren();
         drv.step();
     }
-    EXPECT_GT(built, 30);  // most mutants still build something
+    EXPECT_GT(built, rounds * 3 / 20);  // most mutants still build something
 }

@@ -94,7 +94,7 @@ TEST_F(Atlas, AnAtlasWhoseImageIsMissingGivesNoTextureAndNoExtent) {
     EXPECT_EQ(r, qv::Rect(7, 8, 0, 0));
 }
 
-TEST_F(Atlas, TheShippedListsRegisterTheCommonImagesAndTheNestedIcons) {
+TEST_F(Atlas, TheShippedListsRegisterTheCommonImagesAndIconsInOneAtlas) {
     TextureManager& tm = TextureManager::inst();
     tm.initialize();
     for (const char* name : {"ui/panel.png", "ui/button_red.png", "ui/editbox.png", "ui/scrollbar.png",
@@ -104,7 +104,7 @@ TEST_F(Atlas, TheShippedListsRegisterTheCommonImagesAndTheNestedIcons) {
     EXPECT_EQ(star.w, 32);
     EXPECT_EQ(star.h, 32);
     EXPECT_EQ(star.textureIndex, tm.entries["ui/panel.png"].textureIndex);  // one atlas image
-    EXPECT_EQ(tm.textureFiles[star.textureIndex], "sprites/ui_common.png");
+    EXPECT_EQ(tm.textureFiles[star.textureIndex], "sprites/ui_common@2x.png");
 }
 
 // ---- edge extension

@@ -35,8 +35,8 @@ constexpr int kLayoutScreenTag = 1;
 qv::Scene* AddSceneBase(qv::Scene* scene);
 
 // Wraps a freshly built screen into a new scene. `screen` is the result of
-// T's construction and creation step, or null when that failed (`what` then
-// names the screen in the log line). Returns null on failure.
+// T's construction and creation step, or null when that failed (`what`, the
+// type's name as typeid gives it, names the screen in the log line). Returns null on failure.
 qv::Scene* WrapScreen(BaseScene* screen, bool created, int tag, const char* what);
 
 // The screen (tag 0) of the running scene, or null.

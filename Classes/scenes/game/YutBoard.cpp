@@ -12,12 +12,12 @@
 #include "engine/core/MenuItem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/actions/DelayTime.h"
-#include "engine/core/actions/EaseActions.h"
 #include "engine/core/actions/InstantActions.h"
 #include "engine/core/actions/MoveActions.h"
 #include "engine/core/actions/ScaleActions.h"
 #include "engine/core/actions/Sequence.h"
 #include "engine/core/actions/Spawn.h"
+#include "scenes/game/ActionHop.h"
 #include "scenes/game/YutMal.h"
 #include "system/GameManager.h"
 #include "system/SoundManager.h"
@@ -44,6 +44,8 @@ void showCircle(qv::Node* item, int index) {
     if (auto* circle = dynamic_cast<SpriteSlot*>(NodeUtil::FindChild(item, "spCircle"))) circle->setTextureIDX(index);
 }
 
+// Design px a piece rises at the middle of a hop.
+constexpr float kHopHeight = 16.0f;
 constexpr float kHopSeconds = YutBoard::kHopMs / 1000.0f;
 // Seconds from the start of a k-hop move until the mover stands on its
 // destination: the eased move of the last hop takes 0.2 s of its 0.25 s.
@@ -242,7 +244,7 @@ qv::Action* YutBoard::GenActionMove(int route) {
     const qv::Vec2 p = GetMalRoutePos(route, true);
     auto* sound = qv::CallFunc::create([](qv::Node*) { AEL::BaseSystem<SoundManager>::inst().playSFX("move.wav"); });
     auto* squash = qv::Sequence::create({qv::ScaleTo::create(0.1f, 1.1f, 0.7f), qv::ScaleTo::create(0.1f, 1.0f, 1.0f)});
-    auto* move = qv::EaseOut::create(qv::MoveTo::create(0.2f, p), 2.0f);
+    auto* move = ActionHop::create(0.2f, p, kHopHeight);
     return qv::Sequence::create({qv::Spawn::create({sound, squash, move}), qv::MoveTo::create(0.05f, p)});
 }
 
@@ -326,7 +328,11 @@ void YutBoard::updateMals() {
     if (from == kMalRouteStart) moving = 1;
     if (to == kMalRouteHome) arriving = moving;
 
-    if (to == kMalRouteHome) scheduleGoal(arrival);
+    if (to == kMalRouteHome) scheduleEffect("ui/yut/yutboardgoal.xml", "goal", kMalRouteHome, arrival);
+    bool captures = false;
+    for (int p = 0; p < kPlayers; ++p)
+        for (int m = 0; m < kMals; ++m) captures = captures || (old[p][m] != kMalRouteStart && m_routes[p][m] == kMalRouteStart);
+    if (captures) scheduleEffect("ui/yut/yutboardcatch.xml", "catch", to, arrival);
 
     for (int m = 0; m < kMals; ++m) {
         if (old[mover][m] != from || m_routes[mover][m] != to) continue;
@@ -373,18 +379,18 @@ void YutBoard::updateMals() {
     }
 }
 
-void YutBoard::scheduleGoal(float delaySeconds) {
+void YutBoard::scheduleEffect(const std::string& file, const std::string& name, int route, float delaySeconds) {
     if (!m_image) return;
-    qv::Node* image = m_image;
-    image->runAction(qv::Sequence::create({qv::DelayTime::create(delaySeconds), qv::CallFunc::create([](qv::Node* img) {
-                                               qv::Node* goal = NodeFromFile("ui/yut/yutboardgoal.xml");
-                                               if (!goal) return;
-                                               goal->setName("goal");
-                                               goal->setPosition(GetMalRoutePos(kMalRouteHome, false));
-                                               img->addChild(goal, 10);
-                                               goal->runAction(qv::Sequence::create(
-                                                   {qv::DelayTime::create(kGoalSeconds), qv::RemoveSelf::create()}));
-                                           })}));
+    const qv::Vec2 at = GetMalRoutePos(route, false);
+    m_image->runAction(qv::Sequence::create(
+        {qv::DelayTime::create(delaySeconds), qv::CallFunc::create([file, name, at](qv::Node* image) {
+             qv::Node* effect = NodeFromFile(file);
+             if (!effect) return;
+             effect->setName(name);
+             effect->setPosition(at);
+             image->addChild(effect, 10);
+             effect->runAction(qv::Sequence::create({qv::DelayTime::create(kEffectSeconds), qv::RemoveSelf::create()}));
+         })}));
 }
 
 int g_tempCreatorYutBoard = registerNodeClass<YutBoard>("YutBoard");

@@ -9,6 +9,9 @@
 //   "btSelect<route>"  choose the stack at route (0: bring in a new piece)
 //   "btMove<route>"    move the chosen stack to route (83: home)
 //   "btCancel"         back to the stack choice
+// Effects added to "image" while a move plays, each removing itself:
+//   "goal" (ui/yut/yutboardgoal.xml) at home, "catch" (ui/yut/yutboardcatch.xml)
+//   where a capture happens, both when the mover lands.
 // A destination reached by several pending throws gets one button, which
 // spends the lowest of them.
 //
@@ -20,6 +23,7 @@
 // marks and goal effects) and the sixteen YutMal "mal/00" ... "mal/33".
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -43,8 +47,8 @@ public:
     static constexpr int kButtonSelect = 0;
     static constexpr int kButtonMove = 1;
     static constexpr int kButtonCancel = 2;
-    // Seconds the goal effect stays before it removes itself.
-    static constexpr float kGoalSeconds = 0.8f;
+    // Seconds a goal or capture effect stays before it removes itself.
+    static constexpr float kEffectSeconds = 0.8f;
 
     // Called with (fromRoute, toRoute, yutType) when a human picks a
     // destination. The game screen sets it; unset, a press does nothing.
@@ -73,8 +77,8 @@ public:
     static std::vector<int> GetPosList_From_To(int fromRoute, int toRoute);
     // The last station of a path before home: 20, 36, 56, 71, 82.
     static bool isLastInRoute(int route);
-    // One hop onto `route`: a squash, a move sound and an eased move,
-    // lasting kHopMs.
+    // One hop onto `route`: a move sound, a squash and an eased move along a
+    // small arc, lasting kHopMs.
     qv::Action* GenActionMove(int route);
     // Board coordinates of a route code; useStartSpot puts route 0 on the
     // start spot instead of its table entry.
@@ -96,8 +100,9 @@ private:
     void clearButtons();
     void addStationMarks();
     void pressMove(int fromRoute, int toRoute, int yutType);
-    // Adds the goal effect at home after delaySeconds; it removes itself.
-    void scheduleGoal(float delaySeconds);
+    // Adds the effect of layout `file` at the route's station after
+    // delaySeconds, named `name`; it removes itself kEffectSeconds later.
+    void scheduleEffect(const std::string& file, const std::string& name, int route, float delaySeconds);
 
     qv::Menu* m_menu = nullptr;
     qv::Node* m_image = nullptr;

@@ -17,7 +17,7 @@ namespace {
 
 // Above the slots and the settings panel.
 constexpr int kDialogZ = 100;
-constexpr uint8_t kShadeOpacity = 150;
+constexpr uint8_t kShadeOpacity = 170;
 
 Game* currentGame() { return AEL::BaseSystem<GameManager>::inst().getCurGame(); }
 

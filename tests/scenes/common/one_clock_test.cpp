@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/driver/EngineDriver.h"
+#include "engine/backend/null/NullRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/TimeSource.h"
 #include "engine/core/actions/Action.h"
+#include "engine/shell/ShellPlatform.h"
+#include "engine/shell/ShellRunner.h"
 #include "scenes/common/BaseScene.h"
 #include "scenes/common/SceneUtil.h"
 #include "system/base/BaseSystem.h"
@@ -115,5 +119,53 @@ INSTANTIATE_TEST_SUITE_P(StartedFrom, OneClock,
                                      return "CallbackAfterTheBus";
                              }
                          });
+
+// The program's own loop under `--fast`: the same 48 frames.
+class NoWindow : public qv::ShellPlatform {
+public:
+    qv::Renderer& renderer() override { return m_renderer; }
+    void pumpEvents(qv::ShellInput&, long long) override {}
+    void waitEvents(qv::ShellInput&, long long, int) override {}
+    void setTextInput(bool, const qv::Rect&) override {}
+
+private:
+    qv::NullRenderer m_renderer{qv::Size(640, 960)};
+};
+
+class TimedApp : public qv::AppDelegate {
+public:
+    bool onLaunchFinished() override {
+        qv::Scene* scene = SceneUtil::Create<TimedScreen>();
+        screen = static_cast<TimedScreen*>(scene->getChildByTag(SceneUtil::kScreenTag));
+        qv::Director::inst().runWithScene(scene);
+        return true;
+    }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+    void onDestroyed() override {}
+    TimedScreen* screen = nullptr;
+};
+
+TEST(OneClockUnderFast, TheProgramsLoopEndsTheTimerAndTheActionOnThe48thFrame) {
+    qv::Director::inst().reset();
+    NoWindow platform;
+    TimedApp app;
+    qv::ShellRunOptions options;
+    options.fast = true;
+    {
+        qv::ShellRunner runner(platform, app, options);
+        ASSERT_TRUE(runner.lifecycle().launch());
+        AEL::BaseSystem<BasicSystem>::inst().startClock();
+        for (int i = 0; i < 5; ++i) runner.turn();
+        ASSERT_NE(app.screen, nullptr);
+        app.screen->start();  // between frames, as a script step would
+        for (int i = 0; i < 60 && !(app.screen->timerFrame && app.screen->actionFrame); ++i) runner.turn();
+        EXPECT_EQ(app.screen->timerFrame, app.screen->startFrame + 48);
+        EXPECT_EQ(app.screen->actionFrame, app.screen->startFrame + 48);
+        runner.lifecycle().destroy();
+    }
+    EXPECT_FALSE(qv::TimeSource::inst().isVirtual()) << "the loop gives the wall clock back";
+    qv::Director::inst().reset();
+}
 
 }  // namespace

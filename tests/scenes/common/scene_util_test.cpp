@@ -81,7 +81,8 @@ TEST_F(SceneUtilTest, FailedCreationKeepsTheRunningScreenAndLogsOneLine) {
     {
         LogCapture log;
         EXPECT_FALSE(SceneUtil::Replace<FailingScreen>());
-        EXPECT_EQ(log.lines.size(), 1u);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0], "Scene: could not create scenetest::FailingScreen; the running screen stays");
         EXPECT_EQ(SceneUtil::Create<FailingScreen>(), nullptr);
         EXPECT_EQ(log.lines.size(), 2u) << "one line per failed creation";
     }

@@ -35,6 +35,7 @@
 #include "system/base/BasicSystem.h"
 #include "system/base/Clock.h"
 #include "system/base/EventSystem.h"
+#include "system/base/StringBag.h"
 #include "tests/support/TempDir.h"
 #include "tests/system/RecordingAudioPlayer.h"
 #include "uikit/NodeUtil.h"
@@ -46,11 +47,24 @@ T& the() {
     return AEL::BaseSystem<T>::inst();
 }
 
-// Process-wide services, started on first use.
+// Process-wide services, started on first use; apply() puts back what other
+// suites of this program change between tests (the data folder, the audio
+// player, the text and click hooks, the sound switch, the scale).
 struct TableServices {
     static TableServices& inst() {
         static TableServices s;
         return s;
+    }
+    void apply() {
+        qv::FileService::inst().setWritableDir(data.path);
+        qv::AudioPlayer::install(std::make_unique<RecordingAudioPlayer>(&audio));
+        NodeUtil::SetConvertStringFunc([](const std::string& k) { return the<StringBag>().get(k); });
+        NodeUtil::SetPlayClickFunc([] { the<SoundManager>().playClick(); });
+        ScaleManager::inst().designSize = {640, 960};
+        ScaleManager::inst().calcScale(640, 960);
+        the<SoundManager>().setSFXOn(true);
+        the<SoundManager>().setBGMOn(true);
+        audio.clear();
     }
     TempDir data;
     std::vector<std::string> audio;
@@ -93,7 +107,11 @@ public:
     int moves() const { return m_moves; }
     int captures() const { return m_captures; }
     const std::vector<std::string>& record() const { return m_record; }
-    void setFrameCounter(const int* frames) { m_frames = frames; }
+    // Moves are recorded with the frame they happen in, counted from now.
+    void setFrameCounter(const int* frames) {
+        m_frames = frames;
+        m_frameBase = *frames;
+    }
 
 private:
     void onSeat(int s) {
@@ -112,8 +130,12 @@ private:
         ASSERT_GE(mover, 0);
         ASSERT_GE(m_spent, 1) << "a move without a spent throw";
         int from = -1;
-        for (int m = 0; m < 4; ++m)
-            if (now[mover * 4 + m] != m_routes[mover * 4 + m] && from < 0) from = m_routes[mover * 4 + m];
+        // The moved stack changed its station; pieces that joined it on
+        // arrival only changed their route code.
+        for (int m = 0; m < 4 && from < 0; ++m) {
+            const int before = m_routes[mover * 4 + m], after = now[mover * 4 + m];
+            if (malRoute2Pos(before) != malRoute2Pos(after)) from = before;
+        }
         ASSERT_GE(from, 0) << "a move that moved nothing";
         const int to = getNextMalRoute(from, m_spent);
         const bool onBoard = to != kMalRouteStart && to != kMalRouteHome;
@@ -139,7 +161,7 @@ private:
                                          << from << " -> " << to << " with throw " << m_spent;
             }
         }
-        m_record.push_back(std::to_string(m_frames ? *m_frames : 0) + ":" + std::to_string(mover) + ":" +
+        m_record.push_back(std::to_string(m_frames ? *m_frames - m_frameBase : 0) + ":" + std::to_string(mover) + ":" +
                            std::to_string(from) + ">" + std::to_string(to));
         for (int i = 0; i < 16; ++i) m_routes[i] = now[i];
         m_spent = -1;
@@ -153,13 +175,14 @@ private:
     int m_moves = 0;
     int m_captures = 0;
     const int* m_frames = nullptr;
+    int m_frameBase = 0;
     std::vector<std::string> m_record;
 };
 
 class TableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TableServices::inst();
+        TableServices::inst().apply();
         qv::MainThreadQueue::inst().clear();
     }
     void TearDown() override {

@@ -1,6 +1,6 @@
 #pragma once
-// A headless stage for the game table's widgets: the null backend, the
-// service clock virtual and advanced together with the engine's frames, the
+// A headless stage for the game table's widgets: the null backend (virtual
+// time, one source for the engine and the service clock), the
 // string bag and the game manager started on a private save folder, a
 // screen (a bare BaseScene, so the message bus runs every frame) to hang
 // widgets on, and every effect the sound manager plays written down.
@@ -59,7 +59,11 @@ public:
 
 class WidgetStage : public ::testing::Test {
 protected:
+    // The driver the stage runs on; look tests pick an offscreen one.
+    virtual qv::DriverOptions driverOptions() const { return qv::DriverOptions(); }
+
     void SetUp() override {
+        m_drv = std::make_unique<qv::EngineDriver>(driverOptions());
         std::string tmpl = (std::filesystem::temp_directory_path() / "qvwidgetsXXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         m_dir = tmpl + "/";
@@ -76,11 +80,11 @@ protected:
         ASSERT_NE(scene, nullptr);
         screen = dynamic_cast<BaseScene*>(scene->getChildByTag(SceneUtil::kScreenTag));
         screen->setName("stage");
-        drv.runScene(scene);
+        drv().runScene(scene);
     }
 
     void TearDown() override {
-        drv.runScene(qv::Scene::create());
+        drv().runScene(qv::Scene::create());
         AEL::BaseSystem<SoundManager>::inst().setSFXOn(false);
         qv::AudioPlayer::install(nullptr);
         qv::setLogSink(m_savedSink);
@@ -88,6 +92,7 @@ protected:
         qv::FileService::inst().setWritableDir("");
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
+        m_drv.reset();
     }
 
     // The current game set up as `type`, seats as given (1 human, 2 computer),
@@ -104,13 +109,13 @@ protected:
         return g;
     }
 
-    // Frames of 1/60 s of the one (virtual) time source.
-    void advance(double seconds) { drv.advanceFrames(static_cast<int>(std::lround(seconds * 60.0))); }
+    // Whole frames of 1/60 s (the engine and the service clock share one source).
+    void advance(double seconds) { drv().advanceFrames(static_cast<int>(std::lround(seconds * 60.0))); }
 
-    // One frame of exactly `ms` (for the service clock and the engine alike).
+    // One frame that lasts exactly `ms` (at least one frame interval).
     void stepMs(int ms) {
-        qv::TimeSource::inst().advanceMicros(int64_t{ms} * 1000);
-        qv::Director::inst().runFrame();
+        qv::TimeSource::inst().advanceSeconds(ms / 1000.0 - qv::Director::inst().getFrameInterval());
+        drv().step();
     }
 
     int count(const std::string& effect) const {
@@ -119,12 +124,14 @@ protected:
         return n;
     }
 
-    qv::EngineDriver drv;
+    qv::EngineDriver& drv() { return *m_drv; }
+
     qv::Scene* scene = nullptr;
     BaseScene* screen = nullptr;
     std::vector<std::string> effects;
 
 private:
+    std::unique_ptr<qv::EngineDriver> m_drv;
     std::string m_dir;
     qv::LogSink m_savedSink;
 };

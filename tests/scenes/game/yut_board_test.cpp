@@ -175,7 +175,7 @@ TEST_F(BoardTest, ThrowsThatAllReachHomeShareOneButtonThatSpendsTheLowest) {
     p->incYutCount(YutType::BackDo);
     board->selectMal(19);
     EXPECT_EQ(buttons(), (std::vector<std::string>{"btCancel", "btMove18", "btMove83"}));
-    ASSERT_TRUE(drv.tapNode("stage/board/menu/btMove83"));
+    ASSERT_TRUE(drv().tapNode("stage/board/menu/btMove83"));
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0], (std::array<int, 3>{19, 83, YutType::Gae}));
     EXPECT_EQ(p->getYutCount(YutType::Mo), 1);
@@ -241,9 +241,12 @@ TEST_F(BoardTest, ACapturedStackShrinksAwayWhenTheCapturerArrives) {
     EXPECT_TRUE(victim->isShown(0)) << "not before the capturer lands";
     advance(0.2);
     EXPECT_FALSE(victim->isShown(0));
+    EXPECT_NE(NodeUtil::FindChild(board, "image/catch"), nullptr) << "a burst where it happens";
     advance(0.6);
     EXPECT_FALSE(victim->isVisible());
     EXPECT_EQ(board->getMalView(0, 0)->getPosition(), routePos(7));
+    advance(0.5);
+    EXPECT_EQ(NodeUtil::FindChild(board, "image/catch"), nullptr);
 }
 
 TEST_F(BoardTest, ANewPieceSetsOffFromCornerTwentyAndHopsOn) {

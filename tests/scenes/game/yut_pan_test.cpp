@@ -50,7 +50,7 @@ protected:
 TEST_F(PanTest, AHumanThrowsByTheButtonAndTheResultComesFourHundredMsLater) {
     pan->setState(YutPan::kStateWaiting);
     EXPECT_EQ(notice(), AEL::BaseSystem<StringBag>::inst().get("stShakeOrTouch"));
-    ASSERT_TRUE(drv.tapNode("stage/pan/menu/bt"));
+    ASSERT_TRUE(drv().tapNode("stage/pan/menu/bt"));
     EXPECT_EQ(pan->getState(), YutPan::kStateAnimating);
     EXPECT_FALSE(NodeUtil::FindChild(pan, "menu")->isVisible());
     EXPECT_EQ(count("throw.wav"), 1);
@@ -69,9 +69,9 @@ TEST_F(PanTest, NothingThrowsUnlessThePadIsWaiting) {
     for (int state : {YutPan::kStateIdle, YutPan::kStateAnimating}) {
         pan->setState(state);
         pan->doThrow();
-        drv.accelerometer(0, 0, 0);
+        drv().accelerometer(0, 0, 0);
         stepMs(20);
-        drv.accelerometer(5, 5, 5);
+        drv().accelerometer(5, 5, 5);
         stepMs(20);
         EXPECT_EQ(pan->getState(), state);
     }
@@ -87,10 +87,10 @@ TEST_F(PanTest, AShakeThrowsAboveThirtyPerSecondAndTheFirstSampleOnlyPrimes) {
     const Case cases[] = {{0.0, 0.7, true}, {0.0, 0.5, false}, {9.0, 9.0, false}};
     for (const Case& c : cases) {
         pan->setState(YutPan::kStateWaiting);
-        drv.accelerometer(c.first, 0, 0);  // primes, however large
+        drv().accelerometer(c.first, 0, 0);  // primes, however large
         stepMs(20);
         EXPECT_EQ(pan->getState(), YutPan::kStateWaiting);
-        drv.accelerometer(c.second, 0, 0);
+        drv().accelerometer(c.second, 0, 0);
         stepMs(20);
         EXPECT_EQ(pan->getState() == YutPan::kStateAnimating, c.throws) << c.first << " then " << c.second;
         stepMs(1000);
@@ -101,9 +101,9 @@ TEST_F(PanTest, AComputerThrowsByItselfAndIgnoresShakes) {
     game->setTurnIndex(1);
     pan->setState(YutPan::kStateWaiting);
     EXPECT_EQ(notice(), AEL::BaseSystem<StringBag>::inst().get("stAIWorking"));
-    drv.accelerometer(0, 0, 0);
+    drv().accelerometer(0, 0, 0);
     stepMs(20);
-    drv.accelerometer(9, 9, 9);
+    drv().accelerometer(9, 9, 9);
     stepMs(20);
     EXPECT_EQ(pan->getState(), YutPan::kStateWaiting);
     stepMs(370);

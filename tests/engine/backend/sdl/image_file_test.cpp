@@ -46,3 +46,18 @@ TEST_F(ImageFiles, FileThatIsNoImageGivesNoTexture) {
     EXPECT_EQ(TextureCache::inst().addImage("bad.png"), nullptr);
     EXPECT_EQ(Image::createWithFile("bad.png"), nullptr);
 }
+
+TEST_F(ImageFiles, NameAskedForLoadsItsDoubleDensityVariantInPoints) {
+    const std::vector<uint8_t> px(8 * 4 * 4, 200);
+    ASSERT_TRUE(Image::createWithRGBA(8, 4, px.data())->savePng((dir / "sharp@2x.png").string()));
+    ASSERT_TRUE(Image::createWithRGBA(3, 3, px.data())->savePng((dir / "plain.png").string()));
+    Texture* sharp = TextureCache::inst().addImage("sharp.png");  // only the @2x file exists
+    ASSERT_NE(sharp, nullptr);
+    EXPECT_EQ(sharp->density(), 2.0f);
+    EXPECT_EQ(sharp->size(), Size(4, 2));
+    EXPECT_EQ(TextureCache::inst().addImage("sharp@2x.png")->size(), Size(4, 2));  // named directly
+    Texture* plain = TextureCache::inst().addImage("plain.png");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->density(), 1.0f);
+    EXPECT_EQ(plain->size(), Size(3, 3));
+}
