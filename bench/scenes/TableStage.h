@@ -4,9 +4,12 @@
 // manager) on a temporary data folder, and a table (LocalGameScene) on an
 // engine driver with the null backend, on virtual time (one step is one
 // frame of 1/60 s). Log lines are dropped, except that a finished search
-// ("AI-..." from the worker thread) is noted in searchesDone().
+// ("AI-..." from the worker thread) is counted in searchesDone() and timed
+// in lastSearchEndNs().
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -40,6 +43,11 @@ inline std::atomic<int>& searchesDone() {
     static std::atomic<int> n{0};
     return n;
 }
+// Steady-clock nanoseconds at the last "AI-" line.
+inline std::atomic<int64_t>& lastSearchEndNs() {
+    static std::atomic<int64_t> t{0};
+    return t;
+}
 
 struct TableServices {
     static TableServices& inst() {
@@ -56,7 +64,9 @@ private:
         // Set before any search thread exists; the sink itself only touches
         // an atomic, so the worker may call it.
         qv::setLogSink([](qv::LogLevel, const std::string& line) {
-            if (line.rfind("AI-", 0) == 0) searchesDone().fetch_add(1, std::memory_order_relaxed);
+            if (line.rfind("AI-", 0) != 0) return;
+            lastSearchEndNs().store(std::chrono::steady_clock::now().time_since_epoch().count());
+            searchesDone().fetch_add(1);
         });
         qv::AudioPlayer::install(std::make_unique<qv::NullAudioPlayer>());
         BasicSystem::ScreenSteps steps;
