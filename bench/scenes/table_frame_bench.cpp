@@ -94,7 +94,8 @@ void runTableFrames(benchmark::State& state, bool choosing, bool draw) {
     if (auto* null = dynamic_cast<qv::NullRenderer*>(&stage.driver().renderer()))
         state.counters["quads"] = null->quadCount();
     state.counters["nodes"] = visibleNodes(d.getRunningScene());
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void TableFrame_WaitingForThrow(benchmark::State& state) { runTableFrames(state, false, true); }
