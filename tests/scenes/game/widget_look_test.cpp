@@ -109,11 +109,11 @@ TEST_P(WidgetLook, BoardOffersTheDestinationsOfAStackOfTwo) {
     me->setMalRoute(0, 3);
     me->setMalRoute(1, 3);
     game->getPlayer(1)->setMalRoute(0, 7);
-    game->getPlayer(2)->setMalRoute(0, 12);
+    game->getPlayer(2)->setMalRoute(0, 11);
     game->getPlayer(2)->setMalRoute(1, 25);
-    game->getPlayer(3)->setMalRoute(0, 18);
-    game->getPlayer(3)->setMalRoute(1, 18);
-    game->getPlayer(3)->setMalRoute(2, 18);
+    game->getPlayer(3)->setMalRoute(0, 8);
+    game->getPlayer(3)->setMalRoute(1, 8);
+    game->getPlayer(3)->setMalRoute(2, 8);
     board->updateMals();
     board->updateMals_InitPos();
     me->incYutCount(YutType::Do);
@@ -121,7 +121,8 @@ TEST_P(WidgetLook, BoardOffersTheDestinationsOfAStackOfTwo) {
     me->incYutCount(YutType::Yut);
     board->selectMal(3);
     advance(0.5);
-    expectLooksLike(crop(0, 0, 600, 640), "board_destinations");
+    // The upper half of the board, where everything happens.
+    expectLooksLike(crop(0, 146, 600, 312), "board_destinations");
 }
 
 TEST_P(WidgetLook, PadShowsTheSticksOfAYut) {
@@ -134,7 +135,8 @@ TEST_P(WidgetLook, PadShowsTheSticksOfAYut) {
     advance(1.2);
     pan->setState(YutPan::kStateResult);
     advance(0.1);
-    expectLooksLike(crop(0, 0, 600, 420), "pad_result");
+    // The sticks and the result's name.
+    expectLooksLike(crop(-40, 20, 360, 330), "pad_result");
 }
 
 TEST_P(WidgetLook, TagsShowWhoseTurnItIsAndThePendingThrows) {
