@@ -77,6 +77,8 @@ void YutPan::setState(int state) {
     if (state == kStateWaiting) {
         showReadySticks();
         if (currentIsComputer()) {
+            // The computer throws by itself: no button for a finger to beat it to.
+            if (qv::Node* menu = NodeUtil::FindChild(this, "menu")) menu->setVisible(false);
             setText(text("stAIWorking"));
             m_helper.addUpdator(kResultDelayMs, [this](int) { doThrow(); });
         } else {

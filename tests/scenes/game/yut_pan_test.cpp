@@ -106,6 +106,8 @@ TEST_F(PanTest, AComputerThrowsByItselfAndIgnoresShakes) {
     game->setTurnIndex(1);
     pan->setState(YutPan::kStateWaiting);
     EXPECT_EQ(notice(), AEL::BaseSystem<StringBag>::inst().get("stAIWorking"));
+    EXPECT_FALSE(drv().tapNode("stage/pan/menu/bt") && pan->getState() != YutPan::kStateWaiting)
+        << "no throw button to tap for the computer";
     drv().accelerometer(0, 0, 0);
     stepMs(20);
     drv().accelerometer(9, 9, 9);
