@@ -127,6 +127,19 @@ TEST_F(LocalLobby, PieceDialogChoosesAStyleAndCloseOrAShadeTapChangesNothing) {
     EXPECT_EQ(relaunched().getGame(Solo1111)->getPlayer(2)->getMalType(), 0);
 }
 
+TEST_F(LocalLobby, ADoubleTapOnTheCharacterButtonLeavesTheDialogOpen) {
+    openLobby(Solo11);
+    const qv::Vec2 button = centreOf(slot(1) + "/menu/btCharacter");
+    for (int i = 0; i < 2; ++i) {
+        drv.touchDown(button);
+        drv.touchUp(button);
+    }
+    drv.step();
+    EXPECT_NE(ChoiceDlg::openOne(), nullptr);
+    press(slot(1) + "/menu/btCharacter");  // now behind the shade: a tap on it closes
+    EXPECT_EQ(ChoiceDlg::openOne(), nullptr);
+}
+
 TEST_F(LocalLobby, BackKeyClosesAnOpenDialogFirstThenReturnsToTheMainScreen) {
     openLobby(Solo11);
     press(slot(1) + "/menu/btCharacter");
