@@ -104,7 +104,8 @@ LocalPlayerSlot::~LocalPlayerSlot() { m_helper.clear(); }
 bool LocalPlayerSlot::init() {
     m_index = -1;
     loadFromFile(this, "ui/lobby/localplayerslot.xml");
-    for (int k = 0; k < 4; ++k) NodeUtil::ChildCallback(this, kindButton(k), [this](qv::MenuItem*) { cycleKind(); });
+    for (int k = 0; k < 4; ++k)
+        NodeUtil::ChildCallback(this, kindButton(k), [this](qv::MenuItem*) { cycleKind(); });
     if (auto* box = dynamic_cast<EditBox*>(NodeUtil::FindChild(this, "ebName")))
         box->onTextChanged = [this](const std::string& text) { rename(text); };
     NodeUtil::ChildCallback(this, "menu/btCharacter", [this](qv::MenuItem*) { openCharacters(); });
@@ -132,7 +133,8 @@ void LocalPlayerSlot::setPlayerIDX(int index) {
     Game* game = currentGame();
     const bool team = game && game->isTeam();
     const int colour = team ? kTeamColour[(index / 2) % 2] : index;
-    if (auto* item = dynamic_cast<qv::MenuItem*>(NodeUtil::FindChild(this, kindButton(kindButtonOf(index, team))))) {
+    if (auto* item =
+            dynamic_cast<qv::MenuItem*>(NodeUtil::FindChild(this, kindButton(kindButtonOf(index, team))))) {
         if (team) dressKindButton(item, colour);
         item->setVisible(true);
         item->setEnabled(index != 0);
@@ -141,7 +143,8 @@ void LocalPlayerSlot::setPlayerIDX(int index) {
     showPicture(this, "team/spTeam", index / 2);
     showPicture(this, "spSeat", colour);
     setText(this, "lbSeat", std::to_string(index + 1));
-    if (team) setText(this, "team/lbTeam", NodeUtil::ConvertString(index < 2 ? "#wdLobbyTeamA" : "#wdLobbyTeamB"));
+    if (team)
+        setText(this, "team/lbTeam", NodeUtil::ConvertString(index < 2 ? "#wdLobbyTeamA" : "#wdLobbyTeamB"));
     update();
 }
 

@@ -19,6 +19,6 @@ public:
 
 private:
     std::function<void()> m_onTap;
-    int m_bornTick = 0;        // NodeUtil::msCurTick when made
+    int m_bornTick = 0;         // NodeUtil::msCurTick when made
     bool m_tapStarted = false;  // the touch in progress may tap
 };
