@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
 #include "system/base/BaseSystem.h"
 #include "system/base/StringBag.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -210,10 +210,12 @@ TEST_F(TextsFixture, NamesComeFromTheStringBag) {
 
 TEST_F(TextsFixture, ThrowTestLogsCountsOfEveryType) {
     std::vector<std::string> lines;
-    qv::LogSink old = qv::setLogSink([&](qv::LogLevel, const std::string& l) { lines.push_back(l); });
-    std::srand(99);
-    TestThrowYut(500, true);
-    qv::setLogSink(old);
+    {
+        LogCapture log;
+        std::srand(99);
+        TestThrowYut(500, true);
+        lines = log.lines;
+    }
 
     std::srand(99);
     int counts[7] = {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/platform/MainThreadQueue.h"
@@ -76,12 +77,17 @@ struct LateOutcomeBridge : qv::PlatformBridge {
     void callStaticWithOutcome(const std::string&, const std::string&, const std::vector<std::string>&,
                                std::function<void(bool)> outcome) override {
         bool done = m_done;
-        late = std::thread([outcome, done] { outcome(done); });
+        // Answers only once the call has returned (the test says when).
+        late = std::thread([this, outcome, done] {
+            while (!returned.load()) std::this_thread::yield();
+            outcome(done);
+        });
     }
     ~LateOutcomeBridge() override {
         if (late.joinable()) late.join();
     }
     bool m_done;
+    std::atomic<bool> returned{false};
     std::thread late;
 };
 
@@ -94,6 +100,7 @@ TEST_F(PlatformBridges, MailThatFailsAfterTheCallIsReportedOnTheFrameThread) {
         qv::PlatformBridge::install(std::move(bridge));
         std::vector<std::thread::id> failedOn;
         EXPECT_TRUE(AppUtil::SendMail("a@b.c", "s", "b", "", [&] { failedOn.push_back(std::this_thread::get_id()); }));
+        b->returned.store(true);
         b->late.join();
         EXPECT_TRUE(failedOn.empty());  // only queued so far
         qv::MainThreadQueue::inst().runPending();

@@ -12,6 +12,7 @@
 #include "scenes/lobby/SelectMalDlg.h"
 #include "system/GameManager.h"
 #include "system/base/BaseSystem.h"
+#include "engine/render/LabelTTF.h"
 #include "uikit/EditBox.h"
 #include "uikit/NodeCreator.h"
 #include "uikit/NodeFactory.h"
@@ -39,6 +40,23 @@ void showPicture(qv::Node* root, const std::string& path, int index) {
 
 void setText(qv::Node* root, const std::string& path, const std::string& text) {
     NodeUtil::ChildString(root, path, text);
+}
+
+// Inset of the name inside its box on each side, in points.
+constexpr float kNameInset = 12;
+
+// Shows the seat's name in its box, shrunk to fit when it is wider than the
+// box (ten wide letters are; ten Korean syllables nearly are).
+void showName(qv::Node* root, const std::string& name) {
+    auto* box = dynamic_cast<EditBox*>(NodeUtil::FindChild(root, "ebName"));
+    if (!box) return;
+    box->setString(name);
+    qv::Node* label = box->getLabel();
+    if (!label) return;
+    label->setScale(1);
+    const float room = box->getContentSize().width - 2 * kNameInset;
+    const float width = label->getContentSize().width;
+    if (width > room && room > 0) label->setScale(room / width);
 }
 
 }  // namespace
@@ -104,7 +122,7 @@ void LocalPlayerSlot::update() {
     setVisible(true);
     const GOPlayer& seat = *game->getPlayer(m_index);
     setText(this, "lbType", getSlotName(seat.getPlayerType(), seat.getAILevel()));
-    setText(this, "ebName", seat.getName());
+    showName(this, seat.getName());
     showPicture(this, "spCharacter", seat.getCharacterType());
     showPicture(this, "spMal", seat.getMalType());
     showPicture(this, "spKind", kindPicture(seat));

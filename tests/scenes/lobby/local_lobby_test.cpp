@@ -50,7 +50,8 @@ TEST_F(LocalLobby, KindButtonCyclesThroughTheLevelsAndEachStepIsSaved) {
         EXPECT_EQ(seat->getPlayerType(), type);
         EXPECT_EQ(seat->getAILevel(), level);
         EXPECT_EQ(text(slot(2) + "/lbType"), getSlotName(type, level));
-        GOPlayer* saved = relaunched().getGame(Solo111)->getPlayer(2);
+        const GameManager again = relaunched();
+        GOPlayer* saved = again.getGame(Solo111)->getPlayer(2);
         EXPECT_EQ(saved->getPlayerType(), type);
         EXPECT_EQ(saved->getAILevel(), level);
     }
