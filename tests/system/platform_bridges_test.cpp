@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/platform/MainThreadQueue.h"
@@ -76,12 +77,23 @@ struct LateOutcomeBridge : qv::PlatformBridge {
     void callStaticWithOutcome(const std::string&, const std::string&, const std::vector<std::string>&,
                                std::function<void(bool)> outcome) override {
         bool done = m_done;
-        late = std::thread([outcome, done] { outcome(done); });
+        // The answer waits until the test lets it go: only then is it
+        // surely later than the call's return.
+        late = std::thread([this, outcome, done] {
+            while (!released.load()) std::this_thread::yield();
+            outcome(done);
+        });
+    }
+    void release() {
+        released = true;
+        late.join();
     }
     ~LateOutcomeBridge() override {
+        released = true;
         if (late.joinable()) late.join();
     }
     bool m_done;
+    std::atomic<bool> released{false};
     std::thread late;
 };
 
@@ -94,7 +106,7 @@ TEST_F(PlatformBridges, MailThatFailsAfterTheCallIsReportedOnTheFrameThread) {
         qv::PlatformBridge::install(std::move(bridge));
         std::vector<std::thread::id> failedOn;
         EXPECT_TRUE(AppUtil::SendMail("a@b.c", "s", "b", "", [&] { failedOn.push_back(std::this_thread::get_id()); }));
-        b->late.join();
+        b->release();
         EXPECT_TRUE(failedOn.empty());  // only queued so far
         qv::MainThreadQueue::inst().runPending();
         if (done)
