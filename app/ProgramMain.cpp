@@ -76,6 +76,7 @@ int runProgram(int argc, char** argv, std::function<Scene*()> firstScene) {
     want.title = "Quorvel";
     want.size = qv::Size(static_cast<float>(o.width), static_cast<float>(o.height));
     want.design = qv::Director::inst().getVisibleSize();
+    want.iconPath = "icons/quorvel_64.png";  // rendered from Resources/icons/quorvel.svg
     std::unique_ptr<qv::ShellPlatform> platform =
         o.headless ? qv::createHeadlessPlatform(want, error) : qv::createWindowPlatform(want, error);
     if (!platform) {

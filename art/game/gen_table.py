@@ -197,38 +197,44 @@ def ai_plate():
 
 # ---- throw icons and counts -------------------------------------------------------------
 
-def mini_stick(x, y, flat, marked=False, angle=0, length=30):
-    w = 7
+def mini_stick(x, y, flat, marked=False, angle=0, length=30, w=7):
     if flat:
-        body = [k.rect(-w / 2, -length / 2, w, length, 3.5, fill='#F6E3B8', stroke='#8A6232', stroke_width=1)]
+        body = [k.rect(-w / 2, -length / 2, w, length, w / 2, fill='#FFF0CC', stroke='#7A5224', stroke_width=1.2)]
         if marked:
-            body.append(k.circle(0, 0, 3.2, fill='#C8372D'))
+            body.append(k.circle(0, 0, w * 0.48, fill='#C8372D'))
         else:
-            body.append(k.path('M-1.8 -2 L1.8 2 M1.8 -2 L-1.8 2', stroke='#3A2412', stroke_width=1.1))
+            s = w * 0.26
+            for yy in (-length * 0.25, length * 0.25):
+                body.append(k.path('M%s %s L%s %s M%s %s L%s %s' % (
+                    k.fmt(-s), k.fmt(yy - s), k.fmt(s), k.fmt(yy + s), k.fmt(s), k.fmt(yy - s), k.fmt(-s),
+                    k.fmt(yy + s)), stroke='#3A2412', stroke_width=1.2, stroke_linecap='round'))
     else:
-        body = [k.rect(-w / 2, -length / 2, w, length, 3.5, fill='#A87A48', stroke='#4E2E12', stroke_width=1),
-                k.rect(-1.6, -length / 2 + 3, 2, length - 6, 1, fill='#E6C892', opacity=0.6)]
+        body = [k.rect(-w / 2, -length / 2, w, length, w / 2, fill='#7E5228', stroke='#3A1E08', stroke_width=1.2),
+                k.rect(-w * 0.22, -length / 2 + 3, w * 0.22, length - 6, 1, fill='#D2AA72', opacity=0.7)]
     return k.translate(x, y, body, rotate=angle)
 
 
 def throw_icon(t):
+    """Four sticks seen from above, flat faces light and round backs dark:
+    the icon is read by counting the light sticks, like the throw itself."""
     d = doc('type%d' % t, 48, 48)
     gold = t == 6
-    d.add(k.circle(25, 26, 21, fill='#1E0E04', opacity=0.35, filter=d.blur(1.6)))
-    d.add(k.circle(24, 24, 21, fill=P['gold_dark'] if gold else P['walnut_dark']))
-    d.add(k.circle(24, 24, 19, fill=d.radial([(0, '#FFF1C8' if gold else '#FFF8E8'),
-                                              (1, P['gold'] if gold else '#EBD3A4')], 0.38, 0.3, 0.8)))
+    d.add(k.circle(25, 26, 22, fill='#1E0E04', opacity=0.35, filter=d.blur(1.6)))
+    d.add(k.circle(24, 24, 22, fill=P['gold_dark'] if gold else P['walnut_dark']))
+    d.add(k.circle(24, 24, 20, fill=d.radial([(0, '#FFF1C8' if gold else '#F7E6C4'),
+                                              (1, P['gold'] if gold else '#D9B984')], 0.38, 0.3, 0.8)))
     if t == 1:  # BackDo: the marked stick alone, and a back arrow
-        d.add(mini_stick(18, 24, True, marked=True, angle=-8, length=32))
-        d.add(k.path('M38 16 Q30 14 29 23 M29 23 L26 18 M29 23 L33 20', fill='none', stroke='#C8372D',
-                     stroke_width=2.4, stroke_linecap='round', stroke_linejoin='round'))
+        d.add(mini_stick(17, 24, True, marked=True, angle=-8, length=34, w=10))
+        d.add(k.path('M39 15 Q29 13 29 25 M29 25 L25 19.5 M29 25 L33.5 21', fill='none', stroke='#C8372D',
+                     stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
         return d
     flats = {0: 2, 2: 1, 3: 2, 4: 3, 5: 4, 6: 0}[t]
     for i in range(4):
-        d.add(mini_stick(13.5 + i * 7, 24, i < flats, angle=0))
+        d.add(mini_stick(12 + i * 8, 24, i < flats, length=28, w=7.2))
     if t == 0:  # Nack: a red cross over the sticks
-        d.add(k.path('M14 14 L34 34 M34 14 L14 34', stroke='#C8372D', stroke_width=4, stroke_linecap='round',
-                     opacity=0.9))
+        d.add(k.path('M13 13 L35 35 M35 13 L13 35', stroke='#FFFFFF', stroke_width=7, stroke_linecap='round',
+                     opacity=0.8))
+        d.add(k.path('M13 13 L35 35 M35 13 L13 35', stroke='#C8372D', stroke_width=4, stroke_linecap='round'))
     return d
 
 

@@ -26,6 +26,7 @@ bottom right (the sizes include them).
 """
 import math
 import os
+import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -112,12 +113,31 @@ def wordmark_doc(name, w=470, h=150):
 
 # ---- the main screen ------------------------------------------------------------
 
+def fibres(w, h, count, seed):
+    """Hanji fibres: short, thin, curved strokes scattered over the sheet
+    (fixed seed). Drawn strokes rather than noise: they read as paper at
+    every size."""
+    rnd = random.Random(seed)
+    out = []
+    for _ in range(count):
+        x, y = rnd.uniform(0, w), rnd.uniform(0, h)
+        a = rnd.uniform(0, math.pi)
+        ln = rnd.uniform(8, 26)
+        bx, by = x + math.cos(a) * ln, y + math.sin(a) * ln
+        mx, my = (x + bx) / 2 + rnd.uniform(-5, 5), (y + by) / 2 + rnd.uniform(-5, 5)
+        out.append(k.path('M%s %s Q%s %s %s %s' % (k.fmt(x), k.fmt(y), k.fmt(mx), k.fmt(my), k.fmt(bx), k.fmt(by)),
+                          fill='none', stroke='hanji_fibre', stroke_width=round(rnd.uniform(0.5, 1.2), 2),
+                          stroke_linecap='round', opacity=round(rnd.uniform(0.25, 0.55), 2)))
+    return k.group(out)
+
+
 def background_doc():
     """Hanji paper, a faint ink board behind the logo, a saekdong band at the
     top edge and a walnut floor under the bottom menu."""
     w, h = 640, 960
     d = k.new_doc(w, h, 'title_bg')
-    d.add(k.hanji(d, 0, 0, w, h, base='hanji', seed=11, amount=0.14))
+    d.add(k.rect(0, 0, w, h, fill=d.linear([(0, k.lighten('hanji', 0.35)), (1, 'hanji')], 0, 0, 0.3, 1)))
+    d.add(fibres(w, h, 260, seed=11))
     d.add(k.rect(0, 0, w, h, fill=d.radial([(0, '#FFFFFF', 0.35), (0.6, '#FFFFFF', 0), (1, '#5A3A12', 0.22)],
                                            0.5, 0.42, 0.75)))
     # the board, drawn in pale ink: ring of stations and both diagonals
@@ -147,8 +167,15 @@ def background_doc():
     d.add(k.rect(0, y + 4, w, 10, fill=d.linear([(0, '#2E1708', 0.25), (1, '#2E1708', 0)], 0, 0, 0, 1)))
     # the walnut floor the bottom menu rests on
     floor = d.linear([(0, 'walnut_light'), (0.35, 'walnut'), (1, 'walnut_deep')], 0, 0, 0, 1)
-    d.add(k.rect(0, h - 130, w, 130, fill=floor, filter=d.texture(seed=7, freq=0.6, amount=0.18,
-                                                                  color='#1A0C04')))
+    d.add(k.rect(0, h - 130, w, 130, fill=floor))
+    rnd = random.Random(7)
+    grain = []
+    for i in range(14):
+        y0 = h - 124 + i * 9 + rnd.uniform(-2, 2)
+        pts = [(x, y0 + math.sin(x / rnd.uniform(60, 140) + i) * 2.2) for x in range(0, w + 40, 40)]
+        grain.append(k.poly(pts, closed=False, fill='none', stroke='#1A0C04', stroke_width=1.2,
+                            opacity=round(rnd.uniform(0.12, 0.25), 2)))
+    d.add(k.group(grain))
     d.add(k.rect(0, h - 134, w, 6, fill=d.linear([(0, 'gold_light'), (1, 'gold_dark')], 0, 0, 0, 1)))
     d.add(k.rect(0, h - 144, w, 10, fill=d.linear([(0, '#2E1708', 0), (1, '#2E1708', 0.25)], 0, 0, 0, 1)))
     return d

@@ -77,23 +77,17 @@ struct LateOutcomeBridge : qv::PlatformBridge {
     void callStaticWithOutcome(const std::string&, const std::string&, const std::vector<std::string>&,
                                std::function<void(bool)> outcome) override {
         bool done = m_done;
-        // The answer waits until the test lets it go: only then is it
-        // surely later than the call's return.
+        // Answers only once the call has returned (the test says when).
         late = std::thread([this, outcome, done] {
-            while (!released.load()) std::this_thread::yield();
+            while (!returned.load()) std::this_thread::yield();
             outcome(done);
         });
     }
-    void release() {
-        released = true;
-        late.join();
-    }
     ~LateOutcomeBridge() override {
-        released = true;
         if (late.joinable()) late.join();
     }
     bool m_done;
-    std::atomic<bool> released{false};
+    std::atomic<bool> returned{false};
     std::thread late;
 };
 
@@ -106,7 +100,8 @@ TEST_F(PlatformBridges, MailThatFailsAfterTheCallIsReportedOnTheFrameThread) {
         qv::PlatformBridge::install(std::move(bridge));
         std::vector<std::thread::id> failedOn;
         EXPECT_TRUE(AppUtil::SendMail("a@b.c", "s", "b", "", [&] { failedOn.push_back(std::this_thread::get_id()); }));
-        b->release();
+        b->returned.store(true);
+        b->late.join();
         EXPECT_TRUE(failedOn.empty());  // only queued so far
         qv::MainThreadQueue::inst().runPending();
         if (done)

@@ -56,7 +56,7 @@ protected:
         for (int type = 0; type < 4; ++type) {
             Game* g = manager().getGame(type);
             const int kinds[4][2] = {{1, 0}, {2, 2}, {2, 1}, {1, 0}};
-            const char* names[4] = {"김하늘", "Expert Kim", "Normal", "Mina"};
+            const char* names[4] = {"김하늘", "WWWWWWWWWW", "한가람누리별빛하늘솔", "Mina"};
             for (int seat = 0; seat < g->getPlayerCount(); ++seat) {
                 GOPlayer* p = g->getPlayer(seat);
                 p->setPlayerType(kinds[seat][0]);
@@ -73,7 +73,8 @@ protected:
         const std::string name = what + "_" + std::to_string(s.w) + "x" + std::to_string(s.h) + ".png";
         if (const char* dir = std::getenv("QV_LOBBY_SHOTS")) drv.screenshot(std::string(dir) + "/" + name);
         const std::string golden = std::string(QV_GOLDEN_DIR) + "/" + name;
-        if (!qvtest::updatingGoldens() && !std::filesystem::exists(golden)) GTEST_SKIP() << "no golden yet: " << golden;
+        if (!qvtest::updatingGoldens() && !std::filesystem::exists(golden))
+            GTEST_SKIP() << "no golden yet: " << golden;
         EXPECT_TRUE(qvtest::matchesGolden(halved(drv.capture()), golden));
     }
 };
@@ -96,6 +97,8 @@ TEST_P(LobbyLook, PieceStyleDialog) {
     openLobby(Solo1111);
     press("slot2/menu/btMal");
     shoot("lobby_piece_dialog");
+    press("choiceDlg/menu/bt4");  // the scaled dialog takes taps where it is drawn
+    EXPECT_EQ(game()->getPlayer(2)->getMalType(), 4);
 }
 
 TEST_P(LobbyLook, EditingRewards) {

@@ -7,7 +7,9 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/window/SdlEventPump.h"
+#include "engine/platform/FileService.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/FontRasterizer.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/core/Renderer.h"
@@ -122,6 +124,26 @@ std::unique_ptr<ShellPlatform> createHeadlessPlatform(const PlatformSpec& want, 
     return std::make_unique<HeadlessPlatform>(std::move(surface), want.design);
 }
 
+namespace {
+
+// Decodes the icon with the shared codec; anything that fails leaves the
+// window without an icon.
+void setWindowIcon(SDL_Window* window, const std::string& path) {
+    if (path.empty() || !ImageCodec::installed()) return;
+    std::string bytes;
+    if (!FileService::inst().readFile(path, bytes)) return;
+    Image image;
+    if (!ImageCodec::installed()->decode(bytes, image) || !image.hasPixels()) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels().data()), image.width(),
+                                                           image.height(), 32, image.width() * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
 std::unique_ptr<ShellPlatform> createWindowPlatform(const PlatformSpec& want, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -144,6 +166,7 @@ std::unique_ptr<ShellPlatform> createWindowPlatform(const PlatformSpec& want, st
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    setWindowIcon(window, want.iconPath);
     std::unique_ptr<SdlRenderer> r = makeWindowRenderer(window);
     if (!r) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();

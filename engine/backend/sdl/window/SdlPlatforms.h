@@ -17,6 +17,8 @@ struct PlatformSpec {
     std::string title = "Quorvel";
     Size size{640, 960};    // window or surface, pixels
     Size design{640, 960};  // what the scenes see
+    // The window's icon: a PNG file, "" for none (a missing file is no error).
+    std::string iconPath;
 };
 
 // Null with a reason in error when no window opens (no display).
