@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/QuorvelApp.h"
@@ -44,6 +45,11 @@ struct ScriptedDialogs : qv::PlatformDialogPresenter {
     void showTextEntry(const std::string&, const std::string& text,
                        std::function<void(int, const std::string&)> onResult) override {
         entries.push_back(text);
+        if (answerEntry) {
+            auto [result, t] = answerEntry(text);
+            onResult(result, result == 0 ? t : text);
+            return;
+        }
         if (typed.empty()) {
             onResult(1, text);  // cancelled
             return;
@@ -60,6 +66,8 @@ struct ScriptedDialogs : qv::PlatformDialogPresenter {
         f(result);
         return true;
     }
+    // When set, answers every text entry: (result, text).
+    std::function<std::pair<int, std::string>(const std::string&)> answerEntry;
     std::deque<std::string> typed;      // the next text entries' answers
     std::vector<std::string> boxes;     // "title|message" of each box shown
     std::vector<std::string> entries;   // the text each entry opened with

@@ -36,6 +36,7 @@ bool MainMenu::init() {
     NodeUtil::ChildCallback(this, "play/menu/btBack", [this](qv::MenuItem*) { showStart(); });
     for (const GameTypeButton& b : kGameTypeButtons) {
         int type = b.type;
+        if (qv::Node* n = NodeUtil::FindChild(this, b.path)) m_baseScale[type] = n->getScale();
         NodeUtil::ChildCallback(this, b.path, [this, type](qv::MenuItem*) { chooseGameType(type); });
     }
     return true;
@@ -49,13 +50,56 @@ void MainMenu::slide(const char* panel, float designX) {
 }
 
 void MainMenu::showGameTypes() {
+    m_showingTypes = true;
     slide("base", -640);
     slide("play", 0);
 }
 
 void MainMenu::showStart() {
+    m_showingTypes = false;
     slide("base", 0);
     slide("play", 640);
+}
+
+void MainMenu::onKey(qv::KeyCode key) {
+    const bool press = key == qv::KeyCode::Enter || key == qv::KeyCode::Space;
+    if (!m_showingTypes) {
+        if (press) showGameTypes();
+        return;
+    }
+    switch (key) {
+        case qv::KeyCode::Tab:
+        case qv::KeyCode::Down:
+        case qv::KeyCode::Right:
+            moveFocus(1);
+            break;
+        case qv::KeyCode::Up:
+        case qv::KeyCode::Left:
+            moveFocus(-1);
+            break;
+        case qv::KeyCode::Enter:
+        case qv::KeyCode::Space:
+            if (m_focus < 0)
+                moveFocus(1);
+            else
+                chooseGameType(m_focus);
+            break;
+        default:
+            break;
+    }
+}
+
+void MainMenu::moveFocus(int by) {
+    m_focus = m_focus < 0 ? 0 : (m_focus + by + 4) % 4;
+    showFocus();
+}
+
+void MainMenu::showFocus() {
+    constexpr float kFocusedScale = 1.06f;
+    for (const GameTypeButton& b : kGameTypeButtons) {
+        if (qv::Node* n = NodeUtil::FindChild(this, b.path))
+            n->setScale(m_baseScale[b.type] * (b.type == m_focus ? kFocusedScale : 1.0f));
+    }
 }
 
 bool MainMenu::chooseGameType(int type) {

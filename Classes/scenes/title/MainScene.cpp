@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "scenes/common/SceneUtil.h"
 #include "scenes/common/ScreenRoutes.h"
+#include "scenes/title/MainMenu.h"
 #include "system/ADManager.h"
 #include "system/SoundManager.h"
 #include "system/base/BaseSystem.h"
@@ -10,6 +11,7 @@
 #include "uikit/AEMessageBox.h"
 #include "uikit/NodeCreator.h"
 #include "uikit/NodeFactory.h"
+#include "uikit/NodeUtil.h"
 
 qv::Scene* MainScene::createScene() { return SceneUtil::CreateTagged<MainScene>(SceneUtil::kLayoutScreenTag); }
 
@@ -24,7 +26,11 @@ bool MainScene::init() {
 }
 
 void MainScene::onKeyReleased(qv::KeyCode key) {
-    if (key == qv::KeyCode::Back) askQuit();
+    if (key == qv::KeyCode::Back) {
+        askQuit();
+        return;
+    }
+    if (auto* menu = dynamic_cast<MainMenu*>(NodeUtil::FindChild(this, "mainMenu"))) menu->onKey(key);
 }
 
 void MainScene::askQuit() {

@@ -3,7 +3,8 @@
 // game-type panel) and the bottom menu (links, mail, sound switches). It
 // starts the music unless it already plays, shows the banner
 // advertisement, and answers the back key with the quit question: the
-// answer 0 ends the app, any other leaves the screen as it is.
+// answer 0 ends the app, any other leaves the screen as it is. Other keys go
+// to the main menu (MainMenu::onKey).
 //
 // Registered as the layout element "MainScene" (a complete new main scene)
 // and as the screen route ScreenRoutes::kMain.

@@ -84,3 +84,27 @@ TEST_F(MainMenuTest, TwoChoicesInOneFrameOpenOneLobby) {
     EXPECT_EQ(StandInLobby::built, 1);
     EXPECT_EQ(AEL::BaseSystem<GameManager>::inst().getCurGame()->getGameType(), 0);
 }
+
+TEST_F(MainMenuTest, TheKeyboardPlaysAndChoosesAGameTypeAsTapsDo) {
+    startServices();
+    show<MainScene>();
+    auto* menu = dynamic_cast<MainMenu*>(node("mainMenu"));
+    ASSERT_NE(menu, nullptr);
+    drv.key(qv::KeyCode::Enter);
+    drv.step();
+    EXPECT_TRUE(menu->isShowingGameTypes());
+    EXPECT_EQ(menu->focusedGameType(), -1);  // no focus before a key on the panel
+    const float base = node("mainMenu/play/menu/btSolo111")->getScale();
+    // Tab, Tab, Up: the second game type; then Enter chooses it.
+    for (qv::KeyCode k : {qv::KeyCode::Tab, qv::KeyCode::Tab, qv::KeyCode::Up, qv::KeyCode::Down}) {
+        drv.key(k);
+        drv.step();
+    }
+    EXPECT_EQ(menu->focusedGameType(), 1);
+    EXPECT_GT(node("mainMenu/play/menu/btSolo111")->getScale(), base);
+    EXPECT_FLOAT_EQ(node("mainMenu/play/menu/btSolo11")->getScale(), base);
+    drv.key(qv::KeyCode::Enter);
+    drv.step();
+    EXPECT_EQ(StandInLobby::built, 1);
+    EXPECT_EQ(AEL::BaseSystem<GameManager>::inst().getCurGame()->getGameType(), 1);
+}
