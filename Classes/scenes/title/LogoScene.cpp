@@ -7,6 +7,9 @@
 #include "system/base/BasicSystem.h"
 #include "uikit/NodeFactory.h"
 #include "uikit/ScaleManager.h"
+#include "uikit/TextureManager.h"
+
+const char* const LogoScene::kPreloadedImages[2] = {"title/bg.png", "title/emblem.png"};
 
 qv::Scene* LogoScene::createScene() { return SceneUtil::CreateTagged<LogoScene>(SceneUtil::kLayoutScreenTag); }
 
@@ -35,6 +38,16 @@ void LogoScene::runNextHalf() {
     if (m_ranNextHalf) return;
     m_ranNextHalf = true;
     AEL::BaseSystem<BasicSystem>::inst().initializeNext();
+    // Then the main screen's big images, one a frame: decoding them takes
+    // longer than a frame, which nobody sees under the still logo.
+    int delay = kNextHalfDelayMs;
+    for (const char* image : kPreloadedImages) {
+        m_helper.addUpdator(delay, [image](int) {
+            qv::Rect rect;
+            TextureManager::inst().getTexture(image, rect);
+        });
+        delay += kNextHalfDelayMs;
+    }
 }
 
 void LogoScene::leave() {
