@@ -17,7 +17,8 @@ generator's atlases need no registration.
 Cache: the key hashes every file under art/ and the versions of the tools
 (rsvg-convert, Python, the Nanum fonts). Results live under
 ${XDG_CACHE_HOME:-~/.cache}/quorvel/art/<key>/ and are copied into
-Resources/gen when present, so a fresh clone or CI run costs seconds.
+Resources/gen when present, so a fresh clone or CI run costs seconds; the
+newest twelve results are kept.
 Generated files are never committed.
 """
 import argparse
@@ -84,6 +85,20 @@ def cache_root():
     return os.path.join(base, 'quorvel', 'art')
 
 
+KEEP_CACHED = 12  # newest results kept; older ones are regenerated if ever needed
+
+
+def prune_cache():
+    root = cache_root()
+    try:
+        entries = [os.path.join(root, n) for n in os.listdir(root) if not n.startswith('.')]
+    except OSError:
+        return
+    entries.sort(key=lambda p: os.path.getmtime(p), reverse=True)
+    for old in entries[KEEP_CACHED:]:
+        shutil.rmtree(old, ignore_errors=True)
+
+
 def run_generator(path, out_dir):
     name = os.path.splitext(os.path.basename(path))[0]
     spec = importlib.util.spec_from_file_location('qvart_' + os.path.basename(os.path.dirname(path)) + '_' + name,
@@ -146,6 +161,28 @@ def compare_trees(a, b):
     return diff
 
 
+def copy_from_cache(cached, out):
+    """False when the entry vanished meanwhile (another build pruned it)."""
+    try:
+        os.utime(cached)  # recently used: kept by the pruning
+        replace_tree(cached, out)
+        return True
+    except OSError:
+        return False
+
+
+def store_in_cache(tree, cached):
+    os.makedirs(cache_root(), exist_ok=True)
+    staging = tempfile.mkdtemp(prefix='.in-', dir=cache_root())
+    shutil.rmtree(staging)
+    shutil.copytree(tree, staging)
+    try:
+        os.rename(staging, cached)  # atomic: parallel builds never see half a cache entry
+    except OSError:
+        shutil.rmtree(staging, ignore_errors=True)
+    prune_cache()
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument('--out', default=DEFAULT_OUT)
@@ -172,8 +209,7 @@ def main():
         with open(stamp, encoding='utf-8') as fh:
             if fh.read().strip() == key:
                 return 0  # already up to date
-    if not args.no_cache and os.path.isdir(cached):
-        replace_tree(cached, out)
+    if not args.no_cache and os.path.isdir(cached) and copy_from_cache(cached, out):
         print('art: copied from cache %s' % key)
     else:
         parent = os.path.dirname(out)
@@ -182,14 +218,7 @@ def main():
         try:
             generate_all(tmp, args.jobs)
             if not args.no_cache:
-                os.makedirs(cache_root(), exist_ok=True)
-                staging = tempfile.mkdtemp(prefix='.in-', dir=cache_root())
-                shutil.rmtree(staging)
-                shutil.copytree(tmp, staging)
-                try:
-                    os.rename(staging, cached)  # atomic: parallel builds never see half a cache entry
-                except OSError:
-                    shutil.rmtree(staging, ignore_errors=True)
+                store_in_cache(tmp, cached)
             replace_tree(tmp, out)
         finally:
             shutil.rmtree(tmp, ignore_errors=True)

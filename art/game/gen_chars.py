@@ -168,14 +168,18 @@ def dragon(d, c):
     g.append(head(d, c, rx=31, ry=32))
     g.append(k.path('M56 30 L60 24 L64 30 L68 24 L72 30', fill='none', stroke=c['dark'], stroke_width=2,
                     stroke_linejoin='round'))
-    g.append(k.ellipse(HX, 70, 17, 11, fill=c['muzzle'], stroke=c['dark'], stroke_width=1.6))
-    g.append(k.circle(HX - 6, 67, 2, fill=c['dark']))
-    g.append(k.circle(HX + 6, 67, 2, fill=c['dark']))
+    g.append(k.path('M47 72 Q47 62 64 62 Q81 62 81 72 Q81 80 64 80 Q47 80 47 72 Z', fill=c['muzzle'],
+                    stroke=c['dark'], stroke_width=1.6))
+    for sx in (-1, 1):  # curled nostrils, a dragon's, not a snout
+        g.append(k.path('M%s 68 q%s -4 %s -1' % (k.fmt(HX + sx * 4), k.fmt(sx * 3), k.fmt(sx * 6)), fill='none',
+                        stroke=c['dark'], stroke_width=2, stroke_linecap='round'))
     for sx in (-1, 1):  # whiskers
         g.append(k.path('M%s 72 Q%s 72 %s 82' % (k.fmt(HX + sx * 14), k.fmt(HX + sx * 30), k.fmt(HX + sx * 34)),
                         fill='none', stroke='#C88A1A', stroke_width=2.2, stroke_linecap='round'))
     g.extend(face(d, c, eye_y=52, eye_dx=13, mouth=False))
-    g.append(k.path('M58 75 q6 4 12 0', fill='none', stroke=c['dark'], stroke_width=1.8, stroke_linecap='round'))
+    g.append(k.path('M55 74 q9 5 18 0', fill='#FFFFFF', stroke=c['dark'], stroke_width=1.8, stroke_linecap='round'))
+    g.append(k.path('M58 75.2 L59.5 77.5 L61 76.3 M67 76.3 L68.5 77.5 L70 75.2', fill='none', stroke=c['dark'],
+                    stroke_width=1))
     return g
 
 

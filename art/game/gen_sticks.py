@@ -101,10 +101,13 @@ def plan(result, seed):
              'roll_turns': 2 + (i % 2) + (0.5 if not flat else 0), 'spin': rnd.choice([-1, 1]) * rnd.uniform(160, 260),
              'seed': seed * 10 + i}
         sticks.append(s)
-    if result == 0:  # Nack: the last stick flies off the mat, past the frame's corner
+    if result == 0:  # Nack: the last stick bounces off and flies out of view
         s = sticks[3]
-        s['x1'], s['y1'], s['a1'] = 118, -96, 58
+        s['x1'], s['y1'], s['a1'] = 46, -50, 50
         s['spin'] = 320
+        s['stray'] = True
+        for other in sticks[:3]:  # the three that stay lie centred
+            other['x1'] += 26
     return sticks
 
 
@@ -127,7 +130,16 @@ def pose(s, t):
     roll_final = 0.0 if s['flat'] else math.pi
     roll = roll_final + 2 * math.pi * s['roll_turns'] * (1 - ease_out(min(1.0, t / 0.8)))
     h = height_at(t)
+    if s.get('stray') and t > 0.4:
+        h += (t - 0.4) * 3.0  # keeps rising instead of landing
     return x, y, a, roll, h
+
+
+def opacity_at(s, t):
+    """The stray stick of a Nack fades as it leaves; the others stay."""
+    if not s.get('stray'):
+        return 1.0
+    return max(0.0, min(1.0, 1 - (t - 0.42) / 0.24))
 
 
 def draw_stick(s, t, p, ghost=False):
@@ -160,21 +172,26 @@ def sheet(result):
         t = f / 15.0
         cx, cy = (f % 4) * FRAME, (f // 4) * FRAME
         items = []
-        shadows = [draw_shadow(s, t, p) for s in sticks]
+        shadows = [draw_shadow(s, t, p) for s in sticks if opacity_at(s, t) > 0.3]
         items.extend(shadows)
         # faint trails while flying fast
         if 0 < f < 11:
             for s in sticks:
+                if opacity_at(s, t) <= 0:
+                    continue
                 g, _ = draw_stick(s, max(0.0, t - 0.035), p)
-                items.append(g.replace('<g ', '<g opacity="0.22" ', 1))
+                items.append(g.replace('<g ', '<g opacity="%s" ' % k.fmt(0.22 * opacity_at(s, t)), 1))
         # draw lower sticks first: higher (closer) ones on top
         order = sorted(range(4), key=lambda i: pose(sticks[i], t)[4])
         for i in order:
+            op = opacity_at(sticks[i], t)
+            if op <= 0:
+                continue
             g, _ = draw_stick(sticks[i], t, p)
-            items.append(g)
-        if result == 0 and f >= 13:
-            # a small puff where the stray stick left the mat
-            items.append(k.circle(100, -76, 10 + (f - 13) * 4, fill='#FFF3DA', opacity=0.35 - (f - 13) * 0.1))
+            items.append(g if op >= 1 else g.replace('<g ', '<g opacity="%s" ' % k.fmt(op), 1))
+        if result == 0 and 6 <= f <= 12:
+            # a small puff where the stray stick bounced off
+            items.append(k.circle(52, -52, 8 + (f - 6) * 4, fill='#FFF3DA', opacity=0.5 - (f - 6) * 0.07))
         d.add('<svg x="%d" y="%d" width="%d" height="%d" viewBox="%d %d %d %d" overflow="hidden">%s</svg>' % (
             cx, cy, FRAME, FRAME, -FRAME // 2, -FRAME // 2, FRAME, FRAME, ''.join(items)))
     return d

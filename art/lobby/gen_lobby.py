@@ -162,16 +162,15 @@ def tray(pressed):
 
 
 def team_ribbon(team):
-    """"Team A" / "Team B": a ribbon in the colour of the team's kind buttons
-    (seats 0 and 1 use seat 0's, seats 2 and 3 seat 2's), with the team's
-    emblem at the left so the pairing never rests on colour alone."""
-    seat = SEATS[0 if team == 'a' else 2]
+    """"Team A" / "Team B": a ribbon in the team's colour, as on the table's
+    team badges (team A blue, team B red). Its label names the team, so the
+    pairing never rests on colour alone."""
+    seat = SEATS[1 if team == 'a' else 0]
     d = new_doc(114, 30, 'team_' + team)
     fill = d.linear([(0, seat['light']), (1, seat['dark'])], 0, 0, 0, 1)
     d.add(group([poly([(2, 2), (112, 2), (104, 15), (112, 28), (2, 28), (10, 15)], fill=fill,
                       stroke=darken(seat['dark'], 0.3), stroke_width=1)],
                 filter=d.shadow(dy=1.5, blur=1.5, opacity=0.35)))
-    d.add(emblem(seat['emblem'], 17, 15, 8, fill=seat['text'] if seat['key'] != 'yellow' else P['ink']))
     return d
 
 

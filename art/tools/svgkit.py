@@ -60,7 +60,7 @@ PIECE_STYLES = [
     {'key': 'red', 'light': '#F07A62', 'base': '#C2321F', 'dark': '#641509', 'mark': '#FFE7C2', 'emblem': 'sun'},
     {'key': 'blue', 'light': '#6E9DE0', 'base': '#1F5AA6', 'dark': '#0C2750', 'mark': '#E3EEFF', 'emblem': 'wave'},
     {'key': 'yellow', 'light': '#FFE17A', 'base': '#E9A91A', 'dark': '#6E4704', 'mark': '#5A3A04', 'emblem': 'flower'},
-    {'key': 'white', 'light': '#FFFFFF', 'base': '#E6DFD0', 'dark': '#8E8472', 'mark': '#4A3A2E', 'emblem': 'crane'},
+    {'key': 'white', 'light': '#FFFFFF', 'base': '#E6DFD0', 'dark': '#8E8472', 'mark': '#4A3A2E', 'emblem': 'peaks'},
     {'key': 'black', 'light': '#6A625C', 'base': '#302B27', 'dark': '#0E0C0B', 'mark': '#F2D68A', 'emblem': 'moon'},
 ]
 
@@ -325,6 +325,15 @@ def emblem(kind, cx, cy, r, fill, stroke=None, sw=0):
              ' A%s %s 0 0 1 %s %s' % (fmt(4 * s), fmt(4 * s), fmt(cx - 5 * s), fmt(cy - 2 * s)) +
              ' A%s %s 0 0 1 %s %s' % (fmt(5.5 * s), fmt(5.5 * s), fmt(cx + 5 * s), fmt(cy - 3 * s)) +
              ' A%s %s 0 0 1 %s %s Z' % (fmt(4.2 * s), fmt(4.2 * s), fmt(cx + 9 * s), fmt(cy + 5 * s)))
+        return path(d, **k)
+    if kind == 'peaks':
+        s = r / 10.0
+        # three mountain peaks over a ground line, the middle one highest
+        d = ('M%s %s' % (fmt(cx - 10.5 * s), fmt(cy + 7 * s)) +
+             ' L%s %s L%s %s L%s %s L%s %s L%s %s L%s %s Z' % (
+                 fmt(cx - 5.5 * s), fmt(cy - 2 * s), fmt(cx - 2.8 * s), fmt(cy + 1.5 * s),
+                 fmt(cx + 1 * s), fmt(cy - 9 * s), fmt(cx + 5.5 * s), fmt(cy - 1 * s),
+                 fmt(cx + 7 * s), fmt(cy - 3.5 * s), fmt(cx + 10.5 * s), fmt(cy + 7 * s)))
         return path(d, **k)
     if kind == 'crane':
         s = r / 10.0

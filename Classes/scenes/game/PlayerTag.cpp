@@ -28,6 +28,16 @@ GOPlayer* seatOf(int index) {
     return game->getPlayer(index);
 }
 
+// Design px the name may take between the character and the pieces.
+constexpr float kNameWidth = 136.0f;
+
+// A long name is drawn smaller rather than run into the pieces.
+void fitWidth(qv::Node* label, float width) {
+    if (!label) return;
+    const float w = label->getContentSize().width;
+    label->setScale(w > width ? width / w : 1.0f);
+}
+
 void showTexture(qv::Node* root, const std::string& path, int index) {
     if (auto* slot = dynamic_cast<SpriteSlot*>(NodeUtil::FindChild(root, path))) slot->setTextureIDX(index);
 }
@@ -68,6 +78,7 @@ void PlayerTag::setPlayerIDX(int index) {
         if (auto* mal = dynamic_cast<YutMal*>(NodeUtil::FindChild(this, "mal"))) mal->setType(player->getMalType());
         if (qv::Node* ai = NodeUtil::FindChild(this, "lbAI")) ai->setVisible(player->getPlayerType() == 2);
         NodeUtil::ChildString(this, "lbName", player->getName());
+        fitWidth(NodeUtil::FindChild(this, "lbName"), kNameWidth);
         NodeUtil::ChildString(this, "lbScore", std::to_string(game->getScore(index)));
     }
     refresh();

@@ -86,6 +86,7 @@ bool YutBoard::init() {
             m_mals[p][m] = view;
             if (!view) continue;
             view->setType(player ? player->getMalType() : 0);
+            view->setShowCount(true);
             view->setCount(0, true);
             view->setVisible(false);
             view->setPosition(startSpot());

@@ -31,8 +31,15 @@ bool YutMal::init() {
         // Nothing is shown until a count says so, whatever the layout had.
         if (m_slots[k]) m_slots[k]->setVisible(false);
     }
+    m_countBadge = dynamic_cast<SpriteSlot*>(NodeUtil::FindChild(this, "spCount"));
+    if (m_countBadge) m_countBadge->setVisible(false);
     setCount(0, false);
     return true;
+}
+
+void YutMal::setShowCount(bool on) {
+    m_showCount = on;
+    if (m_countBadge && !on) m_countBadge->setVisible(false);
 }
 
 void YutMal::setType(int type) {
@@ -58,6 +65,10 @@ void YutMal::setCount(int count, int special) {
 void YutMal::setCount(int count, bool immediate) {
     // One piece: the main sprite; two: main and "sp3"; three: main, "sp1",
     // "sp2"; four or more: all four.
+    if (m_countBadge && m_showCount) {
+        m_countBadge->setVisible(count >= 2);
+        m_countBadge->setTextureIDX(count);
+    }
     const bool wanted[kSlotCount] = {count >= 1, count >= 3, count >= 3, count == 2 || count >= 4};
     bool special[kSlotCount] = {};
     int left = m_special;

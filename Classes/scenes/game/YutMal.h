@@ -4,7 +4,7 @@
 // pieces at scale 0.5. Used on the board and in the player tags.
 //
 // Textures: every slot holds index t for piece style t and t + 5 for that
-// style's alternate ("home") look.
+// style's alternate ("home") look. Layout "ui/yut/yutmal.xml".
 
 #include "engine/core/Node.h"
 
@@ -32,6 +32,10 @@ public:
     // count normal pieces plus `special` in the alternate look, animated.
     void setCount(int count, int special);
 
+    // Board pieces also show the size of a stack of two or more as a number
+    // ("spCount", texture index = count); the tags count their tokens only.
+    void setShowCount(bool on);
+
     // Stops the slots' own grow/shrink animations and gives every slot its
     // normal scale, so an immediate count stands as it says.
     void stopSlotActions();
@@ -51,4 +55,6 @@ private:
     bool m_shown[kSlotCount] = {};
     int m_type = 0;
     int m_special = 0;
+    bool m_showCount = false;
+    SpriteSlot* m_countBadge = nullptr;  // "spCount", optional
 };

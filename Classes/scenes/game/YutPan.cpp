@@ -56,10 +56,29 @@ bool YutPan::init() {
     return true;
 }
 
+void YutPan::showReadySticks() {
+    for (int i = 0; i < YutType::Count; ++i) {
+        qv::Node* sp = NodeUtil::FindChild(this, "sp" + std::to_string(i));
+        if (!sp) continue;
+        sp->setVisible(i == m_result);
+        auto* slot = dynamic_cast<SpriteSlot*>(sp);
+        if (i != m_result || !slot) continue;
+        // The first frame of the sheet: the sticks gathered, ready to throw.
+        sp->stopAllActions();
+        slot->setTextureIDX(0);
+        const qv::Rect sheet = slot->getTextureRect();
+        slot->setTextureRect(qv::Rect(sheet.origin.x, sheet.origin.y, sheet.size.width / ActionYutPan::kColumns,
+                                      sheet.size.height / ActionYutPan::kColumns));
+    }
+}
+
 void YutPan::setState(int state) {
     m_state = state;
     if (state == kStateWaiting) {
+        showReadySticks();
         if (currentIsComputer()) {
+            // The computer throws by itself: no button for a finger to beat it to.
+            if (qv::Node* menu = NodeUtil::FindChild(this, "menu")) menu->setVisible(false);
             setText(text("stAIWorking"));
             m_helper.addUpdator(kResultDelayMs, [this](int) { doThrow(); });
         } else {

@@ -55,6 +55,9 @@ protected:
     YutPan() = default;
 
 private:
+    // While waiting: the sticks of the last result's sheet at its first frame.
+    void showReadySticks();
+
     int m_result = 0;
     int m_state = kStateIdle;
     double m_prevX = 0, m_prevY = 0, m_prevZ = 0;

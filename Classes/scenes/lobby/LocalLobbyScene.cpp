@@ -13,7 +13,9 @@
 #include "uikit/NodeFactory.h"
 #include "uikit/NodeUtil.h"
 
-qv::Scene* LocalLobbyScene::createScene() { return SceneUtil::CreateTagged<LocalLobbyScene>(SceneUtil::kLayoutScreenTag); }
+qv::Scene* LocalLobbyScene::createScene() {
+    return SceneUtil::CreateTagged<LocalLobbyScene>(SceneUtil::kLayoutScreenTag);
+}
 
 bool LocalLobbyScene::init() {
     if (!BaseScene::init()) return false;
@@ -41,13 +43,14 @@ void LocalLobbyScene::onKeyReleased(qv::KeyCode key) {
 
 bool LocalLobbyScene::back() {
     if (ChoiceDlg::closeOpen()) return true;
-    if (auto* panel = dynamic_cast<LocalSetting*>(NodeUtil::FindChild(this, "setting")); panel && panel->isLeaving())
+    if (auto* panel = dynamic_cast<LocalSetting*>(NodeUtil::FindChild(this, "setting"));
+        panel && panel->isLeaving())
         return false;
     return ScreenRoutes::Go(ScreenRoutes::kMain);
 }
 
-int g_tempCreatorLocalLobbyScene =
-    registerNodeCreator("LocalLobbyScene", [](AEL::AEXml*) -> qv::Node* { return LocalLobbyScene::createScene(); });
+int g_tempCreatorLocalLobbyScene = registerNodeCreator(
+    "LocalLobbyScene", [](AEL::AEXml*) -> qv::Node* { return LocalLobbyScene::createScene(); });
 
 const bool g_routeLocalLobbyScene =
     ScreenRoutes::Register(ScreenRoutes::kLobby, [] { return SceneUtil::Create<LocalLobbyScene>(); });

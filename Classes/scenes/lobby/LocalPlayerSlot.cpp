@@ -7,17 +7,20 @@
 #include "Game/Game.h"
 #include "Game/YutRule.h"
 #include "engine/core/MenuItem.h"
+#include "engine/core/MenuItemSprite.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/render/Sprite.h"
 #include "scenes/lobby/LobbyEdits.h"
 #include "scenes/lobby/SelectCharacterDlg.h"
 #include "scenes/lobby/SelectMalDlg.h"
 #include "system/GameManager.h"
 #include "system/base/BaseSystem.h"
-#include "engine/render/LabelTTF.h"
 #include "uikit/EditBox.h"
 #include "uikit/NodeCreator.h"
 #include "uikit/NodeFactory.h"
 #include "uikit/NodeUtil.h"
 #include "uikit/SpriteSlot.h"
+#include "uikit/TextureManager.h"
 
 namespace {
 
@@ -40,6 +43,33 @@ void showPicture(qv::Node* root, const std::string& path, int index) {
 
 void setText(qv::Node* root, const std::string& path, const std::string& text) {
     NodeUtil::ChildString(root, path, text);
+}
+
+// Seat colours in the order of the kind buttons "menu/btType0"…"3".
+const char* const kSeatColours[4] = {"red", "blue", "yellow", "black"};
+
+// Team games colour a team as the table's team badges do: team A (seats 0
+// and 1) blue, team B (seats 2 and 3) red. Indices into kSeatColours.
+constexpr int kTeamColour[2] = {1, 0};
+
+qv::Sprite* atlasSprite(const std::string& name) {
+    qv::Rect rect;
+    qv::Texture* texture = TextureManager::inst().getTexture(name, rect);
+    return texture ? qv::Sprite::createWithTexture(texture, rect) : nullptr;
+}
+
+// Gives a kind button the images of colour `colour` (normal, pressed, fixed).
+void dressKindButton(qv::MenuItem* item, int colour) {
+    auto* button = dynamic_cast<qv::MenuItemSprite*>(item);
+    if (!button) return;
+    const std::string base = std::string("lobby/kind_") + kSeatColours[colour];
+    qv::Sprite* normal = atlasSprite(base + ".png");
+    qv::Sprite* pressed = atlasSprite(base + "_dn.png");
+    qv::Sprite* fixed = atlasSprite(base + "_fixed.png");
+    if (!normal || !pressed || !fixed) return;
+    button->setNormalImage(normal);
+    button->setSelectedImage(pressed);
+    button->setDisabledImage(fixed);
 }
 
 // Inset of the name inside its box on each side, in points.
@@ -74,7 +104,8 @@ LocalPlayerSlot::~LocalPlayerSlot() { m_helper.clear(); }
 bool LocalPlayerSlot::init() {
     m_index = -1;
     loadFromFile(this, "ui/lobby/localplayerslot.xml");
-    for (int k = 0; k < 4; ++k) NodeUtil::ChildCallback(this, kindButton(k), [this](qv::MenuItem*) { cycleKind(); });
+    for (int k = 0; k < 4; ++k)
+        NodeUtil::ChildCallback(this, kindButton(k), [this](qv::MenuItem*) { cycleKind(); });
     if (auto* box = dynamic_cast<EditBox*>(NodeUtil::FindChild(this, "ebName")))
         box->onTextChanged = [this](const std::string& text) { rename(text); };
     NodeUtil::ChildCallback(this, "menu/btCharacter", [this](qv::MenuItem*) { openCharacters(); });
@@ -101,15 +132,19 @@ void LocalPlayerSlot::setPlayerIDX(int index) {
     m_index = index;
     Game* game = currentGame();
     const bool team = game && game->isTeam();
-    if (auto* item = dynamic_cast<qv::MenuItem*>(NodeUtil::FindChild(this, kindButton(kindButtonOf(index, team))))) {
+    const int colour = team ? kTeamColour[(index / 2) % 2] : index;
+    if (auto* item =
+            dynamic_cast<qv::MenuItem*>(NodeUtil::FindChild(this, kindButton(kindButtonOf(index, team))))) {
+        if (team) dressKindButton(item, colour);
         item->setVisible(true);
         item->setEnabled(index != 0);
     }
     if (qv::Node* badge = NodeUtil::FindChild(this, "team")) badge->setVisible(team);
     showPicture(this, "team/spTeam", index / 2);
-    showPicture(this, "spSeat", kindButtonOf(index, team));
+    showPicture(this, "spSeat", colour);
     setText(this, "lbSeat", std::to_string(index + 1));
-    if (team) setText(this, "team/lbTeam", NodeUtil::ConvertString(index < 2 ? "#wdLobbyTeamA" : "#wdLobbyTeamB"));
+    if (team)
+        setText(this, "team/lbTeam", NodeUtil::ConvertString(index < 2 ? "#wdLobbyTeamA" : "#wdLobbyTeamB"));
     update();
 }
 

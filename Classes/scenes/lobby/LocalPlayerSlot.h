@@ -5,11 +5,12 @@
 // Layout "ui/lobby/localplayerslot.xml"; layout element "LocalPlayerSlot"
 // (attribute "playerIDX", 0 when missing).
 //
-// The kind button is "menu/btType<k>" in the seat colour k: the seat's own
-// colour in solo games, the team's (seats 0+1 use 0, seats 2+3 use 2) in
-// team games, so partners look alike. Seat 0 is always the human at this
-// device and its kind cannot be changed. Team games also show the slot's
-// "team" badge.
+// The kind button is "menu/btType<k>", in seat colour k in solo games. In
+// team games seats 0+1 use button 0 and seats 2+3 button 2, dressed in the
+// team's colour (team A blue, team B red, as on the table's team badges),
+// and the slot's frame and "team" ribbon take that colour too, so partners
+// look alike. Seat 0 is always the human at this device and its kind
+// cannot be changed.
 //
 // Every change is written straight into the current game and saved. The
 // slot refreshes on Game::kEventSetting and after its own changes; a slot

@@ -28,7 +28,8 @@ EditBox* rewardBox(qv::Node* panel, int place) {
 // The caption of a reward row: the place, or in team games the winning and
 // the losing team.
 std::string placeName(int place, bool team) {
-    if (team && place < 2) return NodeUtil::ConvertString(place == 0 ? "#wdLobbyTeamWin" : "#wdLobbyTeamLose");
+    if (team && place < 2)
+        return NodeUtil::ConvertString(place == 0 ? "#wdLobbyTeamWin" : "#wdLobbyTeamLose");
     return NodeUtil::ConvertString("#wdLobbyPlace" + std::to_string(place));
 }
 

@@ -16,8 +16,6 @@ SelectMalDlg* SelectMalDlg::create() {
 
 int SelectMalDlg::currentChoice(const GOPlayer& seat) const { return seat.getMalType(); }
 
-void SelectMalDlg::applyChoice(Game& game, int seat, int choice) const {
-    game.changeMal(seat, choice);
-}
+void SelectMalDlg::applyChoice(Game& game, int seat, int choice) const { game.changeMal(seat, choice); }
 
 int g_tempCreatorSelectMalDlg = registerNodeClass<SelectMalDlg>("SelectMalDlg");

@@ -30,6 +30,7 @@
 #include "system/base/EventSystem.h"
 #include "system/base/StringBag.h"
 #include "uikit/NodeUtil.h"
+#include "uikit/TextureManager.h"
 
 // Writes down the effects played ("move.wav") and nothing else.
 struct EffectRecorder : qv::AudioPlayer {
@@ -64,6 +65,10 @@ protected:
 
     void SetUp() override {
         m_drv = std::make_unique<qv::EngineDriver>(driverOptions());
+        // No atlas unless a test loads one: images are then plain files,
+        // which a test can stand in for in the texture cache.
+        TextureManager::inst().textureFiles = {""};
+        TextureManager::inst().entries.clear();
         std::string tmpl = (std::filesystem::temp_directory_path() / "qvwidgetsXXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         m_dir = tmpl + "/";

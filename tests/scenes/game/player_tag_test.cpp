@@ -150,3 +150,13 @@ TEST_F(TagTest, TheTagCountsWaitingPiecesAndShowsTheHomeOnesInTheirHomeLook) {
     EXPECT_TRUE(mal->isShown(0) && mal->isShown(1) && mal->isShown(2) && !mal->isShown(3));
     EXPECT_EQ(mal->getSpecial(), 1);
 }
+
+TEST_F(TagTest, ALongNameIsDrawnSmallerToKeepClearOfThePieces) {
+    build(GameType::Solo11);
+    game->getPlayer(1)->setName("김하늘김하늘김하늘김하늘");
+    control->getTag(1)->setPlayerIDX(1);
+    qv::Node* name = NodeUtil::FindChild(control->getTag(1), "lbName");
+    EXPECT_LT(name->getScale(), 1.0f);
+    EXPECT_LE(name->getContentSize().width * name->getScale(), 136.5f);
+    EXPECT_FLOAT_EQ(NodeUtil::FindChild(control->getTag(0), "lbName")->getScale(), 1.0f);
+}

@@ -2,20 +2,14 @@
 // result dialog: no crash, every game by the rules, memory flat.
 // QV_SOAK_GAMES sets the number of games (default 5, for CI).
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "TableFixture.h"
+#include "tests/support/SoakCount.h"
 #include "scenes/game/LocalResultDialog.h"
 
 namespace {
-
-int soakGames() {
-    const char* env = std::getenv("QV_SOAK_GAMES");
-    const int n = env ? std::atoi(env) : 0;
-    return n > 0 ? n : 5;
-}
 
 // Resident memory of this process in kB (Linux), 0 when unknown.
 long residentKb() {
@@ -35,7 +29,7 @@ long residentKb() {
 }  // namespace
 
 TEST_F(TableTest, SoakGamesInARowByPlayAgain) {
-    const int games = soakGames();
+    const int games = qvtest::soakCount("QV_SOAK_GAMES", 5);
     setUpGame(Solo1111, "xnex", 2024);
     startTable();
     const int settle = games >= 40 ? 20 : games / 2;

@@ -48,8 +48,13 @@ protected:
 }  // namespace
 
 TEST_F(PanTest, AHumanThrowsByTheButtonAndTheResultComesFourHundredMsLater) {
+    std::vector<uint8_t> px(1024 * 1024 * 4, 200);
+    qv::TextureCache::inst().addImage(qv::Image::createWithRGBA(1024, 1024, px.data()), "game/yut/throw0.png");
     pan->setState(YutPan::kStateWaiting);
     EXPECT_EQ(notice(), AEL::BaseSystem<StringBag>::inst().get("stShakeOrTouch"));
+    qv::Node* ready = NodeUtil::FindChild(pan, "sp0");
+    EXPECT_TRUE(ready->isVisible()) << "the sticks wait gathered on the mat";
+    EXPECT_EQ(ready->getContentSize(), qv::Size(256, 256)) << "one frame of the sheet";
     ASSERT_TRUE(drv().tapNode("stage/pan/menu/bt"));
     EXPECT_EQ(pan->getState(), YutPan::kStateAnimating);
     EXPECT_FALSE(NodeUtil::FindChild(pan, "menu")->isVisible());
@@ -101,6 +106,8 @@ TEST_F(PanTest, AComputerThrowsByItselfAndIgnoresShakes) {
     game->setTurnIndex(1);
     pan->setState(YutPan::kStateWaiting);
     EXPECT_EQ(notice(), AEL::BaseSystem<StringBag>::inst().get("stAIWorking"));
+    EXPECT_FALSE(drv().tapNode("stage/pan/menu/bt") && pan->getState() != YutPan::kStateWaiting)
+        << "no throw button to tap for the computer";
     drv().accelerometer(0, 0, 0);
     stepMs(20);
     drv().accelerometer(9, 9, 9);

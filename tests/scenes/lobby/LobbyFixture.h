@@ -102,7 +102,9 @@ protected:
         return lobby;
     }
 
-    qv::Node* find(const std::string& path) const { return lobby ? NodeUtil::FindChild(lobby, path) : nullptr; }
+    qv::Node* find(const std::string& path) const {
+        return lobby ? NodeUtil::FindChild(lobby, path) : nullptr;
+    }
     qv::MenuItem* item(const std::string& path) const { return dynamic_cast<qv::MenuItem*>(find(path)); }
     EditBox* box(const std::string& path) const { return dynamic_cast<EditBox*>(find(path)); }
     bool shown(const std::string& path) const {

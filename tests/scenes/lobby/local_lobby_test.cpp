@@ -1,8 +1,8 @@
 // The lobby screen and its seat slots and dialogs, driven by taps, typed
 // names and keys on a headless engine. Saved state is always checked
 // through a new game manager reading "game.cfg", as the next launch would.
-#include "LobbyFixture.h"
 #include "Game/GOPlayer.h"
+#include "LobbyFixture.h"
 #include "scenes/lobby/ChoiceDlg.h"
 #include "scenes/lobby/LocalPlayerSlot.h"
 #include "uikit/NodeCreator.h"
@@ -30,7 +30,8 @@ TEST_F(LocalLobby, ShowsOneSlotPerSeatWithTheKindButtonOfItsColourOrTeam) {
         for (int seat = 0; seat < 4; ++seat) {
             EXPECT_EQ(shown(slot(seat)), seat < c.seats) << seat;
             if (seat >= c.seats) continue;
-            for (int k = 0; k < 4; ++k) EXPECT_EQ(shown(kindButton(seat, k)), k == c.buttons[seat]) << seat << k;
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(shown(kindButton(seat, k)), k == c.buttons[seat]) << seat << k;
             EXPECT_EQ(item(kindButton(seat, c.buttons[seat]))->isEnabled(), seat != 0);
             EXPECT_EQ(shown(slot(seat) + "/team"), c.team);
             EXPECT_EQ(text(slot(seat) + "/ebName"), game()->getPlayer(seat)->getName());
@@ -110,8 +111,9 @@ TEST_F(LocalLobby, PieceDialogChoosesAStyleAndCloseOrAShadeTapChangesNothing) {
     ChoiceDlg* dlg = ChoiceDlg::openOne();
     ASSERT_NE(dlg, nullptr);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(dynamic_cast<qv::MenuItem*>(NodeUtil::FindChild(dlg, "menu/bt" + std::to_string(i)))->isEnabled(),
-                  i != 3);
+        EXPECT_EQ(
+            dynamic_cast<qv::MenuItem*>(NodeUtil::FindChild(dlg, "menu/bt" + std::to_string(i)))->isEnabled(),
+            i != 3);
     press("choiceDlg/menu/btClose");
     EXPECT_EQ(ChoiceDlg::openOne(), nullptr);
 
@@ -126,6 +128,19 @@ TEST_F(LocalLobby, PieceDialogChoosesAStyleAndCloseOrAShadeTapChangesNothing) {
     press("choiceDlg/menu/bt0");
     EXPECT_EQ(game()->getPlayer(2)->getMalType(), 0);
     EXPECT_EQ(relaunched().getGame(Solo1111)->getPlayer(2)->getMalType(), 0);
+}
+
+TEST_F(LocalLobby, ADoubleTapOnTheCharacterButtonLeavesTheDialogOpen) {
+    openLobby(Solo11);
+    const qv::Vec2 button = centreOf(slot(1) + "/menu/btCharacter");
+    for (int i = 0; i < 2; ++i) {
+        drv.touchDown(button);
+        drv.touchUp(button);
+    }
+    drv.step();
+    EXPECT_NE(ChoiceDlg::openOne(), nullptr);
+    press(slot(1) + "/menu/btCharacter");  // now behind the shade: a tap on it closes
+    EXPECT_EQ(ChoiceDlg::openOne(), nullptr);
 }
 
 TEST_F(LocalLobby, BackKeyClosesAnOpenDialogFirstThenReturnsToTheMainScreen) {

@@ -10,8 +10,8 @@ class LobbySetting : public LobbyFixture {};
 std::string reward(int place) { return "setting/rewards/" + std::to_string(place); }
 
 TEST_F(LobbySetting, ShowsTheModeAndOneRewardRowPerPlace) {
-    const std::tuple<int, bool, int> cases[] = {{Solo11, false, 2}, {Solo111, false, 3}, {Solo1111, false, 4},
-                                                {Team, true, 2}};
+    const std::tuple<int, bool, int> cases[] = {
+        {Solo11, false, 2}, {Solo111, false, 3}, {Solo1111, false, 4}, {Team, true, 2}};
     for (auto [type, team, rows] : cases) {
         SCOPED_TRACE(type);
         openLobby(type);
