@@ -55,7 +55,8 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
             return;
         }
         qv::QuorvelApp app(
-            1u, [] { return std::make_unique<qv::NullAudioPlayer>(); }, [] { return LogoScene::createScene(); });
+            1u, [] { return std::make_unique<qv::NullAudioPlayer>(); },
+            [] { return LogoScene::createScene(); });
         qv::AppLifecycle life(app);
         life.launch();
         drv.step();  // the logo's first frame, drawn
@@ -88,7 +89,8 @@ void mainScreen(benchmark::State& state, bool warm) {
         state.PauseTiming();
         qv::EngineDriver drv(qv::DriverOptions{{640, 960}, true, 1.0 / 60});
         qv::QuorvelApp app(
-            1u, [] { return std::make_unique<qv::NullAudioPlayer>(); }, [] { return LogoScene::createScene(); });
+            1u, [] { return std::make_unique<qv::NullAudioPlayer>(); },
+            [] { return LogoScene::createScene(); });
         qv::AppLifecycle life(app);
         life.launch();
         drv.advanceFrames(warm ? 30 : 2);  // the logo's second half (and its preloading)

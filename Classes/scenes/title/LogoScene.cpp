@@ -11,7 +11,9 @@
 
 const char* const LogoScene::kPreloadedImages[2] = {"title/bg.png", "title/emblem.png"};
 
-qv::Scene* LogoScene::createScene() { return SceneUtil::CreateTagged<LogoScene>(SceneUtil::kLayoutScreenTag); }
+qv::Scene* LogoScene::createScene() {
+    return SceneUtil::CreateTagged<LogoScene>(SceneUtil::kLayoutScreenTag);
+}
 
 bool LogoScene::init() {
     // Layouts read the scale factors as they are built: measure first.
