@@ -70,9 +70,14 @@ def tool_versions():
 SOURCES_OUTSIDE_ART = [os.path.join(ROOT, 'Resources', 'icons')]
 
 
+def _walk_sources():
+    for top in [ART] + SOURCES_OUTSIDE_ART:
+        yield from os.walk(top)
+
+
 def cache_key():
     h = hashlib.sha256()
-    for base, dirs, files in [w for top in [ART] + SOURCES_OUTSIDE_ART for w in os.walk(top)]:
+    for base, dirs, files in _walk_sources():
         dirs[:] = sorted(d for d in dirs if d != '__pycache__')
         for f in sorted(files):
             if f.endswith('.pyc'):
