@@ -64,7 +64,14 @@ struct TableServices {
         ScaleManager::inst().calcScale(640, 960);
         the<SoundManager>().setSFXOn(true);
         the<SoundManager>().setBGMOn(true);
+        release();
+        TextureManager::inst().initialize();
         audio.clear();
+    }
+    // What the other suites of this program start from.
+    static void release() {
+        TextureManager::inst().textureFiles = {""};
+        TextureManager::inst().entries.clear();
     }
     TempDir data;
     std::vector<std::string> audio;
@@ -189,6 +196,7 @@ protected:
         AIWorker::SetExtraThinkMs(0);
         m_driver.reset();
         qv::MainThreadQueue::inst().clear();
+        TableServices::release();
     }
 
     // The current game becomes a fresh game of `type` whose seats have the
