@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ael/FileUtil.h"
+#include "engine/platform/FileService.h"
 #include "engine/render/LabelTTF.h"
 #include "uikit/NodeAttributes.h"
 #include "uikit/ScaleManager.h"
@@ -12,6 +13,7 @@ qv::Color3B g_defaultLabelColor = qv::Color3B::white();
 }
 
 const char* GetFontName() { return "fonts/Daum_SemiBold.ttf"; }
+const char* const kShippedDefaultFont = "fonts/NanumGothicBold.ttf";
 const qv::Color3B& getDefaultLabelColor() { return g_defaultLabelColor; }
 void setDefaultLabelColor(const qv::Color3B& color) { g_defaultLabelColor = color; }
 
@@ -31,9 +33,16 @@ int AlignmentFromXml(const AEL::AEXml* element) {
     return 0;
 }
 
+// The font a label without "font" gets: the default name when such a file
+// ships, else the shipped bold Nanum Gothic, the nearest face we have (the
+// default is a semi-bold display face that is not ours to ship).
+std::string defaultLabelFont() {
+    return qv::FileService::inst().fullPathForFile(GetFontName()).empty() ? kShippedDefaultFont : GetFontName();
+}
+
 std::string labelFontFromXml(const AEL::AEXml* element) {
     std::string font = element->getAttrValue("font");
-    return font.empty() ? std::string(GetFontName()) : font;
+    return font.empty() ? defaultLabelFont() : font;
 }
 
 float labelFontSizeFromXml(const AEL::AEXml* element) {

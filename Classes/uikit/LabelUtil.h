@@ -15,8 +15,10 @@ namespace qv {
 class LabelTTF;
 }
 
-// "fonts/Daum_SemiBold.ttf".
+// "fonts/Daum_SemiBold.ttf", the default font name of layout labels.
 const char* GetFontName();
+// What a label without "font" uses when the default font does not ship.
+extern const char* const kShippedDefaultFont;
 const qv::Color3B& getDefaultLabelColor();
 void setDefaultLabelColor(const qv::Color3B& color);
 

@@ -70,12 +70,17 @@ TEST_F(StockLoaders, LabelSizeIsTruncatedButTextFieldSizeIsNot) {
     EXPECT_FLOAT_EQ(field->getMaxLineWidth(), 100);
 }
 
+TEST_F(StockLoaders, ALabelWithoutFontUsesTheDefaultFontOnceItShips) {
+    writeFile(GetFontName(), "font bytes");
+    EXPECT_EQ(buildAs<qv::LabelTTF>(R"(<Label text="a"/>)")->getFontName(), GetFontName());
+}
+
 TEST_F(StockLoaders, LabelReadsTextFontColourAndAlignment) {
     NodeUtil::SetConvertStringFunc([](const std::string& key) { return "<" + key + ">"; });
     setDefaultLabelColor(qv::Color3B(87, 19, 0));
     auto* l = buildAs<qv::LabelTTF>(R"(<Label text="#wdYut" align="center"/>)");
     EXPECT_EQ(l->getString(), "<wdYut>");
-    EXPECT_EQ(l->getFontName(), "fonts/Daum_SemiBold.ttf");
+    EXPECT_EQ(l->getFontName(), kShippedDefaultFont) << "the default font does not ship";
     EXPECT_EQ(l->getColor(), qv::Color3B(87, 19, 0));
     EXPECT_EQ(l->getHorizontalAlignment(), qv::TextHAlign::Center);
     EXPECT_EQ(l->getOutlineWidth(), 0);
