@@ -65,15 +65,25 @@ def tool_versions():
     return '\n'.join(out)
 
 
+# Sources the generators read from outside art/: the app icon's SVG is
+# committed where the app ships it.
+SOURCES_OUTSIDE_ART = [os.path.join(ROOT, 'Resources', 'icons')]
+
+
+def _walk_sources():
+    for top in [ART] + SOURCES_OUTSIDE_ART:
+        yield from os.walk(top)
+
+
 def cache_key():
     h = hashlib.sha256()
-    for base, dirs, files in os.walk(ART):
+    for base, dirs, files in _walk_sources():
         dirs[:] = sorted(d for d in dirs if d != '__pycache__')
         for f in sorted(files):
             if f.endswith('.pyc'):
                 continue
             p = os.path.join(base, f)
-            h.update(os.path.relpath(p, ART).encode('utf-8') + b'\0')
+            h.update(os.path.relpath(p, ROOT).encode('utf-8') + b'\0')
             with open(p, 'rb') as fh:
                 h.update(hashlib.sha256(fh.read()).digest())
     h.update(tool_versions().encode('utf-8'))

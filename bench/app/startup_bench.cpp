@@ -19,7 +19,9 @@
 #include "engine/platform/FileService.h"
 #include "engine/platform/Log.h"
 #include "engine/shell/AppLifecycle.h"
+#include "scenes/common/SceneUtil.h"
 #include "scenes/title/LogoScene.h"
+#include "scenes/title/MainScene.h"
 #include "system/base/BaseSystem.h"
 #include "system/base/BasicSystem.h"
 
@@ -53,7 +55,8 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
             return;
         }
         qv::QuorvelApp app(
-            1u, [] { return std::make_unique<qv::NullAudioPlayer>(); }, [] { return LogoScene::createScene(); });
+            1u, [] { return std::make_unique<qv::NullAudioPlayer>(); },
+            [] { return LogoScene::createScene(); });
         qv::AppLifecycle life(app);
         life.launch();
         drv.step();  // the logo's first frame, drawn
@@ -72,5 +75,35 @@ void BM_SecondHalfOfStartUp(benchmark::State& state) {
     for (auto _ : state) AEL::BaseSystem<BasicSystem>::inst().initializeNext();
 }
 BENCHMARK(BM_SecondHalfOfStartUp)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+namespace {
+
+// The main screen built from a cold texture cache and from one the logo
+// warmed (LogoScene preloads the main screen's images under the logo).
+void mainScreen(benchmark::State& state, bool warm) {
+    silence();
+    DataDir dir;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qv::EngineDriver drv(qv::DriverOptions{{640, 960}, true, 1.0 / 60});
+        qv::QuorvelApp app(
+            1u, [] { return std::make_unique<qv::NullAudioPlayer>(); },
+            [] { return LogoScene::createScene(); });
+        qv::AppLifecycle life(app);
+        life.launch();
+        drv.advanceFrames(warm ? 30 : 2);  // the logo's second half (and its preloading)
+        state.ResumeTiming();
+        drv.runScene(SceneUtil::Create<MainScene>());
+        state.PauseTiming();
+        life.destroy();
+        state.ResumeTiming();
+    }
+}
+void BM_MainScreenColdCache(benchmark::State& state) { mainScreen(state, false); }
+void BM_MainScreenAfterTheLogo(benchmark::State& state) { mainScreen(state, true); }
+BENCHMARK(BM_MainScreenColdCache)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MainScreenAfterTheLogo)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -68,9 +68,9 @@ struct ScriptedDialogs : qv::PlatformDialogPresenter {
     }
     // When set, answers every text entry: (result, text).
     std::function<std::pair<int, std::string>(const std::string&)> answerEntry;
-    std::deque<std::string> typed;      // the next text entries' answers
-    std::vector<std::string> boxes;     // "title|message" of each box shown
-    std::vector<std::string> entries;   // the text each entry opened with
+    std::deque<std::string> typed;     // the next text entries' answers
+    std::vector<std::string> boxes;    // "title|message" of each box shown
+    std::vector<std::string> entries;  // the text each entry opened with
     std::function<void(int)> pendingBox;
 };
 
@@ -84,7 +84,8 @@ struct QuietBridge : qv::PlatformBridge {
 
 class AppRun {
 public:
-    explicit AppRun(qv::Size size = {640, 960}, bool offscreen = false) : m_size(size), m_offscreen(offscreen) {
+    explicit AppRun(qv::Size size = {640, 960}, bool offscreen = false)
+        : m_size(size), m_offscreen(offscreen) {
         qv::FileService::inst().setWritableDir(data.path);
         qv::PlatformBridge::install(std::make_unique<QuietBridge>());
         qv::PlatformDialogs::setPresenter(&dialogs);
@@ -103,7 +104,8 @@ public:
         qv::MainThreadQueue::inst().clear();
         m_driver = std::make_unique<qv::EngineDriver>(qv::DriverOptions{m_size, m_offscreen, 1.0 / 60});
         m_app = std::make_unique<qv::QuorvelApp>(
-            seed, [] { return std::make_unique<qv::NullAudioPlayer>(); }, [] { return LogoScene::createScene(); });
+            seed, [] { return std::make_unique<qv::NullAudioPlayer>(); },
+            [] { return LogoScene::createScene(); });
         m_life = std::make_unique<qv::AppLifecycle>(*m_app);
         ASSERT_TRUE(m_life->launch());
         m_driver->step();

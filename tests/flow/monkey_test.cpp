@@ -46,7 +46,14 @@ class Monkey {
 public:
     Monkey(AppRun& app, unsigned seed) : m_app(app), m_rnd(seed) {
         m_app.dialogs.answerEntry = [this](const std::string& old) -> std::pair<int, std::string> {
-            static const char* const texts[] = {"", "   ", "김하늘", "A", "1234567890123", "-5", "99999999999", "말 🐴",
+            static const char* const texts[] = {"",
+                                                "   ",
+                                                "김하늘",
+                                                "A",
+                                                "1234567890123",
+                                                "-5",
+                                                "99999999999",
+                                                "말 🐴",
                                                 "가나다라마바사아자차카타파하"};
             if (pick(4) == 0) return {1, old};
             return {0, texts[pick(sizeof(texts) / sizeof(texts[0]))]};
@@ -108,7 +115,8 @@ public:
 private:
     qv::Vec2 randomPoint() {
         const qv::Size s = qv::Director::inst().getVisibleSize();
-        return {static_cast<float>(pick(static_cast<int>(s.width))), static_cast<float>(pick(static_cast<int>(s.height)))};
+        return {static_cast<float>(pick(static_cast<int>(s.width))),
+                static_cast<float>(pick(static_cast<int>(s.height)))};
     }
     void tapButton() {
         std::vector<qv::MenuItem*> buttons;

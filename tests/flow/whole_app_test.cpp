@@ -131,7 +131,8 @@ TEST(WholeApp, FromTheLogoThroughAGameAndBackThenASecondLaunchShowsEverything) {
     EXPECT_EQ(text(app, "slot1/lbType"), seen.kind1);
     EXPECT_EQ(game()->getPlayer(1)->getAILevel(), 2);
     EXPECT_EQ(text(app, "setting/rewards/1/eb"), seen.reward1);
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(text(app, "slot" + std::to_string(s) + "/lbScore"), seen.score[s]) << s;
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(text(app, "slot" + std::to_string(s) + "/lbScore"), seen.score[s]) << s;
     EXPECT_TRUE(showsImage(app, "slot0/spCharacter", character));
     EXPECT_TRUE(showsImage(app, "slot2/spMal", mal));
     EXPECT_TRUE(app.shown("setting/common/menu/btNotUse")) << "nack is on";

@@ -121,25 +121,38 @@ def main():
             xdotool('mousemove', '--window', wid, *at(x, y))
             xdotool('click', '--window', wid, 1)
 
-        # The logo, then the main screen after 1.5 s.
-        time.sleep(max(0.0, 2.5 - (time.time() - started)))
-        main = shot()
-        start = mean_color(main, *at(320, 228), r=3)
-        check(start[0] > start[2] + 60, f'the red Start button on the main screen: {start}')
+        def shot_until(ok, what, timeout=30):
+            """Screenshots until ok(picture) holds (a loaded machine may be slow)."""
+            end = time.time() + timeout
+            while True:
+                picture = shot()
+                if ok(picture):
+                    return picture
+                check(time.time() < end, what)
+                time.sleep(0.3)
+
+        def red(p, x, y):
+            c = mean_color(p, *at(x, y), r=3)
+            return c[0] > c[2] + 60
+
+        def blue(p, x, y):
+            c = mean_color(p, *at(x, y), r=3)
+            return c[2] > c[0] + 40
+
+        whole = [at(x, y) for x in range(40, 640, 60) for y in range(60, 960, 60)]
+        # The logo, then the main screen after 1.5 s: its red Start button.
+        main = shot_until(lambda p: red(p, 320, 228), 'the main screen with its red Start button')
         # Music off (the middle of the three bottom buttons), then Start.
         click(320, 62)
         shot()
         click(320, 228)
-        time.sleep(0.6)
+        types = shot_until(lambda p: blue(p, 320, 700) and not red(p, 320, 228),
+                           'the game types slid in (2 Players is blue)')
         click(320, 700)  # 2 Players
-        time.sleep(0.8)
-        lobby = shot()
-        whole = [at(x, y) for x in range(40, 640, 60) for y in range(60, 960, 60)]
-        check(differs(main, lobby, whole) >= 20, 'the lobby took the main screen\'s place')
+        lobby = shot_until(lambda p: differs(types, p, whole) >= 20, 'the lobby took the main screen\'s place')
+        time.sleep(0.3)
         click(506, 56)  # Play
-        time.sleep(1.0)
-        table = shot()
-        check(differs(lobby, table, whole) >= 20, 'the table took the lobby\'s place')
+        table = shot_until(lambda p: differs(lobby, p, whole) >= 20, 'the table took the lobby\'s place')
         # Seat 0 throws by key whenever it is asked; the computer plays its turns.
         for _ in range(12):
             xdotool('key', '--window', wid, 'space')

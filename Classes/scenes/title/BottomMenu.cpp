@@ -18,9 +18,12 @@ SoundManager& sound() { return AEL::BaseSystem<SoundManager>::inst(); }
 std::string text(const char* key) { return AEL::BaseSystem<StringBag>::inst().get(key); }
 
 // The row from left to right; each slot holds the buttons at one place.
-const std::vector<std::vector<const char*>> kRowSlots = {
-    {"menu/btRecommand"}, {"menu/btFacebook"}, {"menu/btTwitter"},
-    {"menu/btMail"},      {"menu/btBGMOn", "menu/btBGMOff"}, {"menu/btSFXOn", "menu/btSFXOff"}};
+const std::vector<std::vector<const char*>> kRowSlots = {{"menu/btRecommand"},
+                                                         {"menu/btFacebook"},
+                                                         {"menu/btTwitter"},
+                                                         {"menu/btMail"},
+                                                         {"menu/btBGMOn", "menu/btBGMOff"},
+                                                         {"menu/btSFXOn", "menu/btSFXOff"}};
 
 }  // namespace
 
@@ -48,7 +51,8 @@ bool BottomMenu::init() {
 void BottomMenu::bindButtons() {
     for (const Link& link : kLinks) {
         const char* key = link.key;
-        NodeUtil::ChildCallback(this, link.button, [key](qv::MenuItem*) { AppUtil::OpenURL(text(key), true); });
+        NodeUtil::ChildCallback(this, link.button,
+                                [key](qv::MenuItem*) { AppUtil::OpenURL(text(key), true); });
     }
     NodeUtil::ChildCallback(this, "menu/btMail", [this](qv::MenuItem*) { sendMail(); });
     NodeUtil::ChildCallback(this, "menu/btBGMOn", [this](qv::MenuItem*) {

@@ -7,8 +7,13 @@
 #include "system/base/BasicSystem.h"
 #include "uikit/NodeFactory.h"
 #include "uikit/ScaleManager.h"
+#include "uikit/TextureManager.h"
 
-qv::Scene* LogoScene::createScene() { return SceneUtil::CreateTagged<LogoScene>(SceneUtil::kLayoutScreenTag); }
+const char* const LogoScene::kPreloadedImages[2] = {"title/bg.png", "title/emblem.png"};
+
+qv::Scene* LogoScene::createScene() {
+    return SceneUtil::CreateTagged<LogoScene>(SceneUtil::kLayoutScreenTag);
+}
 
 bool LogoScene::init() {
     // Layouts read the scale factors as they are built: measure first.
@@ -35,6 +40,16 @@ void LogoScene::runNextHalf() {
     if (m_ranNextHalf) return;
     m_ranNextHalf = true;
     AEL::BaseSystem<BasicSystem>::inst().initializeNext();
+    // Then the main screen's big images, one a frame: decoding them takes
+    // longer than a frame, which nobody sees under the still logo.
+    int delay = kNextHalfDelayMs;
+    for (const char* image : kPreloadedImages) {
+        m_helper.addUpdator(delay, [image](int) {
+            qv::Rect rect;
+            TextureManager::inst().getTexture(image, rect);
+        });
+        delay += kNextHalfDelayMs;
+    }
 }
 
 void LogoScene::leave() {

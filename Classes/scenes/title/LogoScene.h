@@ -7,7 +7,8 @@
 // the main screen replaces the logo 1500 ms after the logo was built. Should
 // that moment come first (a very slow first frame), the second half runs
 // just before the main screen is built, so no screen ever sees the services
-// half started.
+// half started. After the second half the logo loads the main screen's
+// big images into the texture cache, so the main screen appears at once.
 
 #include "scenes/common/BaseScene.h"
 
@@ -19,6 +20,8 @@ class LogoScene : public BaseScene {
 public:
     static constexpr int kNextHalfDelayMs = 1;
     static constexpr int kStayMs = 1500;
+    // One image of each atlas the main screen draws from.
+    static const char* const kPreloadedImages[2];
 
     // The first scene at launch: the logo screen with tag 1.
     static qv::Scene* createScene();

@@ -17,8 +17,10 @@ struct GameTypeButton {
     const char* path;
     int type;
 };
-constexpr GameTypeButton kGameTypeButtons[] = {
-    {"play/menu/btSolo11", 0}, {"play/menu/btSolo111", 1}, {"play/menu/btSolo1111", 2}, {"play/menu/btTeam", 3}};
+constexpr GameTypeButton kGameTypeButtons[] = {{"play/menu/btSolo11", 0},
+                                               {"play/menu/btSolo111", 1},
+                                               {"play/menu/btSolo1111", 2},
+                                               {"play/menu/btTeam", 3}};
 
 }  // namespace
 

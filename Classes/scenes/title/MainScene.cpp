@@ -13,7 +13,9 @@
 #include "uikit/NodeFactory.h"
 #include "uikit/NodeUtil.h"
 
-qv::Scene* MainScene::createScene() { return SceneUtil::CreateTagged<MainScene>(SceneUtil::kLayoutScreenTag); }
+qv::Scene* MainScene::createScene() {
+    return SceneUtil::CreateTagged<MainScene>(SceneUtil::kLayoutScreenTag);
+}
 
 bool MainScene::init() {
     if (!BaseScene::init()) return false;

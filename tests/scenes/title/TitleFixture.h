@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,8 +119,8 @@ protected:
         steps.initScaleManager = [] { ScaleManager::inst().initialize(); };
         steps.initTextureManager = [] { TextureManager::inst().initialize(); };
         steps.setDefaultLabelColor = [](int r, int g, int b) {
-            setDefaultLabelColor(qv::Color3B{static_cast<uint8_t>(r), static_cast<uint8_t>(g),
-                                             static_cast<uint8_t>(b)});
+            setDefaultLabelColor(
+                qv::Color3B{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)});
         };
         AEL::BaseSystem<BasicSystem>::inst().initializeFirst(steps, 1u);
     }

@@ -12,7 +12,8 @@ using BottomMenuTest = TitleTest;
 
 TEST_F(BottomMenuTest, TheShippedTablesHoldTheLinkKeysSoTheirButtonsHideUntilAddressesExist) {
     startServices();
-    for (const BottomMenu::Link& link : BottomMenu::kLinks) EXPECT_NE(text(link.key), "!" + std::string(link.key));
+    for (const BottomMenu::Link& link : BottomMenu::kLinks)
+        EXPECT_NE(text(link.key), "!" + std::string(link.key));
     show<MainScene>();
     for (const char* b : kLinkButtons) EXPECT_FALSE(visible(std::string("bottomMenu/menu/") + b)) << b;
     // The row closes up: mail and the two switches, evenly spaced about the middle.
@@ -53,8 +54,8 @@ TEST_F(BottomMenuTest, MailThatNoProgramTakesShowsTheMailMessage) {
         ASSERT_TRUE(tap("bottomMenu/menu/btMail"));
         drv.step();
         ASSERT_EQ(platformCalls.size(), 1u);
-        EXPECT_EQ(platformCalls[0],
-                  "SendMail|" + text("stMailTo") + "|" + text("stMailSubject") + "|" + text("stMailBody") + "|");
+        EXPECT_EQ(platformCalls[0], "SendMail|" + text("stMailTo") + "|" + text("stMailSubject") + "|" +
+                                        text("stMailBody") + "|");
         if (works) {
             EXPECT_TRUE(dialogs.boxes.empty());
         } else {

@@ -19,7 +19,7 @@ TEST_F(LogoTest, SecondHalfRunsAfterTheFirstDrawnFrameAndTheMainScreenAfterOneAn
     EXPECT_EQ(SceneUtil::kLayoutScreenTag, 1);
     ASSERT_NE(dynamic_cast<LogoScene*>(scene->getChildByTag(SceneUtil::kLayoutScreenTag)), nullptr);
     qv::TimeSource::inst().advanceMicros(5000);  // building the logo took longer than 1 ms
-    drv.runScene(scene);  // the first frame: update, then the logo is drawn
+    drv.runScene(scene);                         // the first frame: update, then the logo is drawn
     EXPECT_FALSE(secondHalfRan(log));
     drv.step();
     EXPECT_TRUE(secondHalfRan(log));
@@ -55,5 +55,6 @@ TEST_F(LogoTest, LayoutHoldsTheEmblemAndTheWordMark) {
     startFirstHalf();
     drv.runScene(LogoScene::createScene());
     qv::Node* logo = qv::Director::inst().getRunningScene()->getChildByTag(SceneUtil::kLayoutScreenTag);
-    for (const char* path : {"mark/spEmblem", "mark/spWordmark"}) EXPECT_NE(NodeUtil::FindChild(logo, path), nullptr) << path;
+    for (const char* path : {"mark/spEmblem", "mark/spWordmark"})
+        EXPECT_NE(NodeUtil::FindChild(logo, path), nullptr) << path;
 }

@@ -39,7 +39,8 @@ TEST_F(MainScreenTest, WithMusicOffAtLaunchNothingPlaysUntilMusicIsSwitchedOn) {
 
     ASSERT_TRUE(tap("bottomMenu/menu/btBGMOn"));
     EXPECT_TRUE(sound().isBGMPlaying());
-    EXPECT_NE(std::find(audio.calls.begin(), audio.calls.end(), "playMusic sound/bgm.mp3 loop"), audio.calls.end());
+    EXPECT_NE(std::find(audio.calls.begin(), audio.calls.end(), "playMusic sound/bgm.mp3 loop"),
+              audio.calls.end());
     EXPECT_FALSE(visible("bottomMenu/menu/btBGMOn"));
     EXPECT_TRUE(visible("bottomMenu/menu/btBGMOff"));
     EXPECT_NE(readSaved("config.cfg").find("BGM=\"true\""), std::string::npos);

@@ -16,7 +16,8 @@ struct Screen {
 
 class TitleLook : public TitleTest, public ::testing::WithParamInterface<Screen> {
 protected:
-    TitleLook() : TitleTest(true, qv::Size(static_cast<float>(GetParam().w), static_cast<float>(GetParam().h))) {}
+    TitleLook()
+        : TitleTest(true, qv::Size(static_cast<float>(GetParam().w), static_cast<float>(GetParam().h))) {}
 
     void SetUp() override {
         TitleTest::SetUp();
