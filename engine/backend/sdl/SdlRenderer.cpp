@@ -92,11 +92,12 @@ void SdlRenderer::drawQuad(const Texture* texture, const Quad& q) {
 }
 
 // SDL 2.26's software renderer maps textures onto large triangles
-// inexactly (rows shear along the triangles' shared edge), which shows on
-// full-screen images. A large, upright, unflipped quad showing a large
-// part of its texture, over whole texture pixels, is drawn as a plain copy instead, exact at every size. Smaller
-// quads keep the geometry path, whose sampling the golden pictures hold.
-// False when the quad is not of that kind.
+// inexactly (rows shear along the triangles' shared edge), and on a small
+// source stretched over a large triangle (a nine-slice middle filling a
+// dialog) it reads outside the texture and can crash. A large, upright,
+// unflipped quad over whole texture pixels is therefore drawn as a plain
+// (scaled) copy. Smaller quads keep the geometry path, whose sampling the
+// golden pictures hold. False when the quad is not of that kind.
 bool SdlRenderer::drawUpright(SDL_Texture* tex, const Texture& texture, const Quad& q, const Color4B& col) {
     const Vec2* c = q.corners;  // bl, br, tr, tl
     if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
@@ -110,8 +111,6 @@ bool SdlRenderer::drawUpright(SDL_Texture* tex, const Texture& texture, const Qu
     const float sw = q.texRect.size.width * kx, sh = q.texRect.size.height * ky;
     auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
     if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh) || sw <= 0 || sh <= 0) return false;
-    // A stretched slice of a small image keeps the geometry path too.
-    if (std::max(sw, sh) < kLargeQuad) return false;
     SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
                  static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
     SDL_FRect dst{c[0].x, m_view.height - c[3].y, c[1].x - c[0].x, c[3].y - c[0].y};
