@@ -134,8 +134,8 @@ TEST_F(TagTest, TheTagsMoveToThePlacesOfTheTurnOrder) {
     advance(4.0);
     EXPECT_EQ(control->getTag(1)->getPosition(), qv::Vec2(-150, 344));
     EXPECT_EQ(control->getTag(2)->getPosition(), qv::Vec2(170, 344));
-    EXPECT_EQ(control->getTag(0)->getPosition(), qv::Vec2(-150, -324));
-    EXPECT_EQ(control->getTag(3)->getPosition(), qv::Vec2(170, -324)) << "an empty seat stays";
+    EXPECT_EQ(control->getTag(0)->getPosition(), qv::Vec2(-150, -356));
+    EXPECT_EQ(control->getTag(3)->getPosition(), qv::Vec2(170, -356)) << "an empty seat stays";
 }
 
 TEST_F(TagTest, TheTagCountsWaitingPiecesAndShowsTheHomeOnesInTheirHomeLook) {
