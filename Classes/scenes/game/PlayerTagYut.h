@@ -9,7 +9,7 @@
 class PlayerTagYut : public qv::Node {
 public:
     // Design px between neighbouring slots' centres is 2 x kSlotStep.
-    static constexpr float kSlotStep = 18.0f;
+    static constexpr float kSlotStep = 26.0f;
 
     static PlayerTagYut* create();
     virtual bool init();
