@@ -185,8 +185,9 @@ qv::MenuItem* YutBoard::genYutBoardButton(int route, int kind) {
         case kButtonCancel:
             item->setName("btCancel");
             NodeUtil::ChildString(item, "lb", text("stCancelMal"));
-            // The chosen stack keeps its ring, so it stays clear which one goes.
-            showCircle(item, kCircleSelect);
+            // The chosen stack keeps its ring, so it stays clear which one goes;
+            // a new piece has no stack to ring: the cross plate.
+            showCircle(item, route == kMalRouteStart ? kCircleCancel : kCircleSelect);
             break;
         default:
             break;
