@@ -22,13 +22,15 @@ finish() {
   local rc=$?
   local took=$(( $(date +%s) - START ))
   echo
-  if [ $rc -eq 0 ]; then
+  # Only a run that reached its end passes; a signal or an early exit fails.
+  if [ $rc -eq 0 ] && [ "$CURRENT" = "done" ]; then
     echo "==== CI PASSED: all checks passed in $((took / 60))m$((took % 60))s"
   else
     echo "==== CI FAILED at step: $CURRENT (after $((took / 60))m$((took % 60))s)"
   fi
 }
 trap finish EXIT
+trap 'exit 143' TERM INT HUP
 
 step() {
   CURRENT=$*

@@ -1,5 +1,7 @@
-"""Runs the quorvel program as a player would: headless under scripts and,
-when Xvfb and xdotool are there, in a real window driven by xdotool.
+"""Runs the quorvel program's shell as a player would: headless under
+scripts and, when Xvfb and xdotool are there, in a real window driven by
+xdotool. QUORVEL is the test-only quorvel-shell-demo (the program around the
+engine's demo scene); the game's own screens are tested in tests/flow/.
 
 usage: quorvel_program_test.py QUORVEL CASE   (CASE: headless | errors | window)
 Exit 0 passes, 77 skips (CTest SKIP_RETURN_CODE), anything else fails.

@@ -13,7 +13,7 @@ struct LookSize {
     int width, height;
 };
 
-class TableLook : public TableTest, public ::testing::WithParamInterface<LookSize> {
+class GoldenTable : public TableTest, public ::testing::WithParamInterface<LookSize> {
 protected:
     LocalGameScene* start(int type, const std::string& seats, unsigned seed) {
         setUpGame(type, seats, seed);
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_P(TableLook, OrderPhase) {
+TEST_P(GoldenTable, OrderPhase) {
     ASSERT_TRUE(start(Solo1111, "hxen", 4));
     // Seat 0 has thrown for the order; the next seat is on.
     ASSERT_TRUE(runUntil([&] { return inState(LocalGameScene::kOrder, 2); }, 10));
@@ -56,7 +56,7 @@ TEST_P(TableLook, OrderPhase) {
     expectLooks("order");
 }
 
-TEST_P(TableLook, AHumanChoosesWhereAStackOfTwoGoes) {
+TEST_P(GoldenTable, AHumanChoosesWhereAStackOfTwoGoes) {
     ASSERT_TRUE(start(Solo1111, "hxen", 4));
     reachHumanDecision();
     Game* g = game();
@@ -82,7 +82,7 @@ TEST_P(TableLook, AHumanChoosesWhereAStackOfTwoGoes) {
     expectLooks("destinations");
 }
 
-TEST_P(TableLook, ResultDialog) {
+TEST_P(GoldenTable, ResultDialog) {
     // A game that ended: seat 2 first, then 0 and 3; seat 1 last, two of
     // its pieces still out.
     LocalGameScene* t = start(Solo1111, "hxen", 8);
@@ -107,7 +107,7 @@ TEST_P(TableLook, ResultDialog) {
     expectLooks("result");
 }
 
-TEST_P(TableLook, OpenMenu) {
+TEST_P(GoldenTable, OpenMenu) {
     ASSERT_TRUE(start(Solo11, "hx", 4));
     reachHumanDecision();
     key(qv::KeyCode::Back);
@@ -115,7 +115,7 @@ TEST_P(TableLook, OpenMenu) {
     expectLooks("menu");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TableLook, ::testing::Values(LookSize{640, 960}, LookSize{1080, 1920}),
+INSTANTIATE_TEST_SUITE_P(Sizes, GoldenTable, ::testing::Values(LookSize{640, 960}, LookSize{1080, 1920}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
