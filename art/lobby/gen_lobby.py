@@ -216,15 +216,16 @@ def icon(kind):
 # ---- 3. panel parts ---------------------------------------------------------------------
 
 def header():
-    """The walnut band at the top of the lobby, with a brass rule. It reaches
-    40 points above the top of the design screen, for taller screens."""
-    d = new_doc(640, 140, 'header')
+    """The walnut band at the top of the lobby, with a brass rule. Its top
+    edge is the top of the design screen: nothing of it lies in the bars a
+    taller screen shows above the design area."""
+    d = new_doc(640, 96, 'header')
     wood = d.linear([(0, P['walnut']), (0.7, P['walnut']), (1, P['walnut_dark'])], 0, 0, 0, 1)
-    d.add(group([rect(-4, -4, 648, 136, 0, fill=wood)], filter=d.shadow(dy=3, blur=3, opacity=0.45)))
-    d.add(rect(-4, -4, 648, 136, 0, fill='none', filter=d.texture(seed=21, freq=0.7, amount=0.10,
-                                                                  color='#1A0C04')))
-    d.add(rect(0, 126, 640, 3, 0, fill=P['gold'], opacity=0.85))
-    d.add(rect(0, 48, 640, 1.5, 0, fill=P['gold_light'], opacity=0.35))
+    d.add(group([rect(-4, -4, 648, 96, 0, fill=wood)], filter=d.shadow(dy=3, blur=3, opacity=0.45)))
+    d.add(rect(-4, -4, 648, 96, 0, fill='none', filter=d.texture(seed=21, freq=0.7, amount=0.10,
+                                                                 color='#1A0C04')))
+    d.add(rect(0, 82, 640, 3, 0, fill=P['gold'], opacity=0.85))
+    d.add(rect(0, 6, 640, 1.5, 0, fill=P['gold_light'], opacity=0.35))
     return d
 
 
