@@ -33,6 +33,14 @@ std::string placeName(int place, bool team) {
     return NodeUtil::ConvertString("#wdLobbyPlace" + std::to_string(place));
 }
 
+// The reward entry's title, naming the place ("Reward for 2nd").
+std::string rewardTitle(const std::string& place) {
+    std::string title = NodeUtil::ConvertString("#stLobbyRewardFor");
+    const size_t at = title.find("%s");
+    if (at != std::string::npos) title.replace(at, 2, place);
+    return title;
+}
+
 void show(qv::Node* root, const std::string& path, bool visible) {
     if (qv::Node* n = NodeUtil::FindChild(root, path)) n->setVisible(visible);
 }
@@ -63,8 +71,10 @@ bool LocalSetting::init() {
     NodeUtil::ChildCallback(this, "common/menu/btUse", [this](qv::MenuItem*) { setNack(true); });
     NodeUtil::ChildCallback(this, "common/menu/btNotUse", [this](qv::MenuItem*) { setNack(false); });
     for (int place = 0; place < kPlaces; ++place)
-        if (EditBox* box = rewardBox(this, place))
+        if (EditBox* box = rewardBox(this, place)) {
+            box->setMaxChars(LobbyEdits::kMaxRewardChars);
             box->onTextChanged = [this, place](const std::string& text) { setReward(place, text); };
+        }
     Game* game = currentGame();
     if (!game || !game->isTeam()) show(this, "players/team", false);
     NodeUtil::ChildCallback(this, "rewards/menu/btSetup", [this](qv::MenuItem*) { setEditing(true); });
@@ -84,8 +94,12 @@ void LocalSetting::refresh() {
     show(this, "common/menu/btNotUse", nack);
     for (int place = 0; place < kPlaces; ++place) {
         show(this, rowPath(place), place < game->getTeamCount());
-        NodeUtil::ChildString(this, rowPath(place) + "/lb", placeName(place, team));
-        if (EditBox* box = rewardBox(this, place)) box->setString(std::to_string(game->getPrize(place)));
+        const std::string name = placeName(place, team);
+        NodeUtil::ChildString(this, rowPath(place) + "/lb", name);
+        if (EditBox* box = rewardBox(this, place)) {
+            box->setString(std::to_string(game->getPrize(place)));
+            box->setTitle(rewardTitle(name));
+        }
     }
 }
 

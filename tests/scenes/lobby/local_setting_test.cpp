@@ -1,6 +1,7 @@
 // The lobby's settings panel: mode, nack switch, rewards and the three
 // commands, driven by taps and typed text on a headless lobby.
 #include "LobbyFixture.h"
+#include "engine/shell/DialogPresenter.h"
 #include "scenes/lobby/LocalSetting.h"
 
 namespace {
@@ -63,6 +64,41 @@ TEST_F(LobbySetting, RewardsAreEditedOnlyAfterSetupAndEachEntryIsSaved) {
     press("setting/rewards/menu/btDone");
     EXPECT_FALSE(shown(reward(1) + "/eb/menu"));
     EXPECT_TRUE(shown("setting/rewards/menu/btSetup"));
+}
+
+// Through the desktop's own entry: the old text is selected, so what is
+// typed replaces it, and the entry refuses what the lobby would not keep.
+TEST_F(LobbySetting, EntriesReplaceTheOldTextAndTakeNoMoreThanTheLobbyKeeps) {
+    qv::DialogPresenter entry;
+    qv::PlatformDialogs::setPresenter(&entry);
+    openLobby(Solo111);
+    press("setting/rewards/menu/btSetup");
+    auto typeOver = [&](const std::string& boxPath, const std::string& typed) {
+        press(boxPath + "/menu/bt");
+        ASSERT_TRUE(entry.isModalOpen());
+        entry.modalText(typed);
+    };
+    // The answer reaches the box two queue runs later: the entry's, then
+    // the box's own hand-over.
+    auto accept = [&] {
+        entry.modalKey(qv::KeyCode::Enter);
+        drv.step();
+        drv.step();
+    };
+    typeOver(reward(1) + "/eb", "40");
+    EXPECT_EQ(entry.model().title(), "Reward for 2nd");
+    accept();
+    EXPECT_EQ(game()->getPrize(1), 40) << "not 540";
+
+    typeOver(reward(0) + "/eb", "-1000");
+    EXPECT_EQ(entry.model().buffer().text(), "-100");
+    accept();
+    EXPECT_EQ(game()->getPrize(0), -100);
+
+    typeOver("slot0/ebName", "김민준김민준김민준김민준");
+    EXPECT_EQ(entry.model().buffer().text(), "김민준김민준김민준김") << "ten characters, no more";
+    accept();
+    EXPECT_EQ(game()->getPlayer(0)->getName(), "김민준김민준김민준김");
 }
 
 TEST_F(LobbySetting, ResetRefreshesThePanelAndTheSlotsAndIsSaved) {
