@@ -9,6 +9,8 @@
 #include "scenes/lobby/LobbyEdits.h"
 #include "system/GameManager.h"
 #include "system/base/BaseSystem.h"
+#include "system/base/StringBag.h"
+#include "uikit/AEMessageBox.h"
 #include "uikit/EditBox.h"
 #include "uikit/NodeCreator.h"
 #include "uikit/NodeFactory.h"
@@ -18,6 +20,9 @@ namespace {
 
 GameManager& manager() { return AEL::BaseSystem<GameManager>::inst(); }
 Game* currentGame() { return manager().getCurGame(); }
+
+// The message box's affirmative button.
+constexpr int kResetAnswer = 0;
 
 std::string rowPath(int place) { return "rewards/" + std::to_string(place); }
 
@@ -41,6 +46,19 @@ std::string rewardTitle(const std::string& place) {
     return title;
 }
 
+// Scores and rewards are wiped only after the player says yes. The answer
+// reads the current game, not the panel, which may be gone by then.
+void askReset() {
+    AEMessageBox::Show(NodeUtil::ConvertString("#wdLobbyResetTitle"), NodeUtil::ConvertString("#stLobbyResetAsk"),
+                       [](int result) {
+                           if (result != kResetAnswer) return;
+                           if (Game* game = currentGame()) {
+                               game->reset();  // posts the setting message, which refreshes
+                               LobbyEdits::save();
+                           }
+                       });
+}
+
 void show(qv::Node* root, const std::string& path, bool visible) {
     if (qv::Node* n = NodeUtil::FindChild(root, path)) n->setVisible(visible);
 }
@@ -62,12 +80,10 @@ bool LocalSetting::init() {
     refresh();
     NodeUtil::ChildCallback(this, "menu/btPlay", [this](qv::MenuItem*) { play(); });
     NodeUtil::ChildCallback(this, "menu/btMain", [this](qv::MenuItem*) { goMain(); });
-    NodeUtil::ChildCallback(this, "menu/btReset", [](qv::MenuItem*) {
-        if (Game* game = currentGame()) {
-            game->reset();  // posts the setting message, which refreshes
-            LobbyEdits::save();
-        }
-    });
+    NodeUtil::ChildCallback(this, "menu/btReset", [](qv::MenuItem*) { askReset(); });
+    // Two lines where the words do not fit one ("/n" in the table).
+    NodeUtil::ChildString(this, "menu/btReset/lbReset",
+                          StringBag::convertSpecialCharacter(NodeUtil::ConvertString("#wdLobbyReset")));
     NodeUtil::ChildCallback(this, "common/menu/btUse", [this](qv::MenuItem*) { setNack(true); });
     NodeUtil::ChildCallback(this, "common/menu/btNotUse", [this](qv::MenuItem*) { setNack(false); });
     for (int place = 0; place < kPlaces; ++place)

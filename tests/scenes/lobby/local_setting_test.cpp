@@ -2,6 +2,7 @@
 // commands, driven by taps and typed text on a headless lobby.
 #include "LobbyFixture.h"
 #include "engine/shell/DialogPresenter.h"
+#include "uikit/AEMessageBox.h"
 #include "scenes/lobby/LocalSetting.h"
 
 namespace {
@@ -101,13 +102,21 @@ TEST_F(LobbySetting, EntriesReplaceTheOldTextAndTakeNoMoreThanTheLobbyKeeps) {
     EXPECT_EQ(game()->getPlayer(0)->getName(), "김민준김민준김민준김");
 }
 
-TEST_F(LobbySetting, ResetRefreshesThePanelAndTheSlotsAndIsSaved) {
+TEST_F(LobbySetting, ResetAsksFirstThenRefreshesThePanelAndTheSlotsAndIsSaved) {
     openLobby(Solo11);
     game()->setScore(1, 25);
     game()->setPrize(0, 99);
     game()->changeCharacter(0, game()->getPlayer(0)->getCharacterType());  // posts the setting message
     ASSERT_EQ(text("slot1/lbScore"), "25");
     press("setting/menu/btReset");
+    EXPECT_EQ(text("slot1/lbScore"), "25") << "nothing is wiped before the answer";
+    AEMessageBox::DeliverResult(1);  // No
+    drv.step();
+    EXPECT_EQ(game()->getScore(1), 25);
+    EXPECT_EQ(game()->getPrize(0), 99);
+    press("setting/menu/btReset");
+    AEMessageBox::DeliverResult(0);  // Yes
+    drv.step();
     EXPECT_EQ(text(reward(0) + "/eb"), "10");
     EXPECT_EQ(text("slot1/lbScore"), "0");
     GameManager saved = relaunched();
