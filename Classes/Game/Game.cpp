@@ -52,6 +52,8 @@ Game& Game::operator=(const Game& other) {
     return *this;
 }
 
+int Game::teamMalType(int seat) { return seat < 2 ? kTeamAMal : kTeamBMal; }
+
 void Game::setup(int gameType) {
     static constexpr int kCounts[] = {2, 3, 4, 4};
     m_gameType = gameType;
@@ -62,7 +64,7 @@ void Game::setup(int gameType) {
         GOPlayer& p = *m_players[i];
         p.setPlayerIndex(i);
         p.setCharacterType(i);
-        p.setMalType(i);
+        p.setMalType(m_team ? teamMalType(i) : i);
         p.setPlayerType(2);
         p.setAILevel(0);
         p.setName(texts.get("wdDefaultPlayerName0" + std::to_string(i)));
@@ -141,6 +143,18 @@ void Game::changeCharacter(int seat, int characterType) {
 
 void Game::changeMal(int seat, int malType) {
     if (seat < 0 || seat >= m_playerCount) return;
+    if (m_team) {
+        // Partners share their team's style; the other team, if it had the
+        // new one, takes this team's old one.
+        const int old = m_players[seat]->getMalType();
+        const int team = seat / 2;
+        for (int s = 0; s < m_playerCount; ++s) {
+            if (s / 2 == team) m_players[s]->setMalType(malType);
+            else if (m_players[s]->getMalType() == malType) m_players[s]->setMalType(old);
+        }
+        postMessage(kEventSetting);
+        return;
+    }
     swapSeatValue(m_players, m_playerCount, seat, malType, &GOPlayer::getMalType, &GOPlayer::setMalType);
     postMessage(kEventSetting);
 }

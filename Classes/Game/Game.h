@@ -41,9 +41,15 @@ public:
     // --- setup ---
     // Type 0-3 sets player count and team; other values keep the player
     // count and clear team. Seats below the count get default kinds, names,
-    // characters and piece styles (seat 0 human, others Easy computers);
-    // scores 0, prizes 10, 5, -5, -10. Posts nothing.
+    // characters and piece styles (seat 0 human, others Easy computers; in
+    // Team mode partners take their team's style, teamMalType); scores 0,
+    // prizes 10, 5, -5, -10. Posts nothing.
     void setup(int gameType);
+    // The default piece style of a seat in Team mode, in the team's colour:
+    // seats 0 and 1 (team A, blue) the wave, seats 2 and 3 (team B, red) the
+    // sun.
+    static constexpr int kTeamAMal = 1, kTeamBMal = 0;
+    static int teamMalType(int seat);
     // Scores 0, default prizes; posts kEventSetting.
     void reset();
     // For a trial game: setup with other's type, then its nack flag, turn
@@ -64,7 +70,9 @@ public:
     // Rank in 0 ... player count - 1; prize clamped to -100 ... 100. Posts nothing.
     void setPrize(int rank, int prize);
     // Seat below the player count takes the value; a seat that had it gets
-    // the seat's old one (no two seats share). Posts kEventSetting.
+    // the seat's old one (no two seats share). A piece style in Team mode is
+    // the team's: both partners take it, and the other team, if it had it,
+    // takes the team's old one. Posts kEventSetting.
     void changeCharacter(int seat, int characterType);
     void changeMal(int seat, int malType);
     // 2 in Team mode, else the player count.

@@ -64,12 +64,15 @@ bool EditBox::init() {
 void EditBox::onTouched() {
     const EditBox* self = this;
     const uint64_t serial = liveBoxes()[this];
-    ShowMessageBox(m_title, getString(), [self, serial](int result, const std::string& text) {
-        if (result != 0 || !isLive(self, serial)) return;
-        auto* box = const_cast<EditBox*>(self);
-        box->setString(text);
-        if (box->onTextChanged) box->onTextChanged(text);
-    });
+    ShowMessageBox(
+        m_title, getString(),
+        [self, serial](int result, const std::string& text) {
+            if (result != 0 || !isLive(self, serial)) return;
+            auto* box = const_cast<EditBox*>(self);
+            box->setString(text);
+            if (box->onTextChanged) box->onTextChanged(text);
+        },
+        m_maxChars);
 }
 
 void EditBox::setAnchorPoint(const qv::Vec2& a) {
@@ -107,13 +110,16 @@ void EditBox::updateSize() {
     }
 }
 
-void EditBox::ShowMessageBox(const std::string& title, const std::string& text, ResultCallback callback) {
+void EditBox::ShowMessageBox(const std::string& title, const std::string& text, ResultCallback callback,
+                             size_t maxChars) {
     pending().set(std::move(callback));
 #ifdef __ANDROID__
+    // The phone's dialog knows no limit; the caller checks what comes back.
+    (void)maxChars;
     qv::PlatformBridge::inst().callStatic("com/ferngate/AEL/EditBox", "ShowMessageBox", {title, text});
 #else
-    qv::PlatformDialogs::showTextEntry(title, text,
-                                       [](int result, const std::string& t) { PostResult(result, t); });
+    qv::PlatformDialogs::showTextEntry(
+        title, text, [](int result, const std::string& t) { PostResult(result, t); }, maxChars);
 #endif
 }
 

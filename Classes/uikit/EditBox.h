@@ -9,6 +9,7 @@
 // accepted; anything else is a cancellation. A box destroyed while its
 // dialog is open ignores the late answer.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -41,14 +42,21 @@ public:
 
     void setTitle(const std::string& title) { m_title = title; }
     const std::string& getTitle() const { return m_title; }
+    // The most characters the entry takes while typing; 0: the platform's
+    // own limit.
+    void setMaxChars(size_t chars) { m_maxChars = chars; }
+    size_t getMaxChars() const { return m_maxChars; }
     void setGap(float gap) { m_gap = gap; }
     qv::LabelTTF* getLabel() const { return m_label; }
 
     // Called with the new text after the dialog accepted it.
     std::function<void(const std::string&)> onTextChanged;
 
-    // Stores the pending callback and asks the platform for the dialog.
-    static void ShowMessageBox(const std::string& title, const std::string& text, ResultCallback callback);
+    // Stores the pending callback and asks the platform for the dialog,
+    // which opens with `text` selected and takes at most maxChars characters
+    // (0: no limit of the caller's own).
+    static void ShowMessageBox(const std::string& title, const std::string& text, ResultCallback callback,
+                               size_t maxChars = 0);
     // Any thread: queues a call of the pending callback for the frame thread.
     static void PostResult(int result, const std::string& text);
     // Frame thread: calls the pending callback, if any.
@@ -61,6 +69,7 @@ private:
     void onTouched();
 
     std::string m_title;
+    size_t m_maxChars = 0;
     qv::LabelTTF* m_label = nullptr;  // a child; not owned
     float m_gap = 0;
 };

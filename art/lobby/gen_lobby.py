@@ -27,7 +27,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tools'))
-from svgkit import (PALETTE, SEATS, Atlas, circle, darken, ellipse, emblem, group, hanji,  # noqa: E402
+from svgkit import (PALETTE, PIECE_STYLES, SEATS, Atlas, circle, darken, ellipse, emblem, group, hanji,  # noqa: E402
                     ink_line, mix, new_doc, path, poly, rect, text, translate)
 
 P = PALETTE
@@ -85,7 +85,10 @@ def slot(seat):
     d.add(group([rect(x + 5, y + 5, TAB_W, h - 10, 0, fill=tab),
                  rect(x + 5 + TAB_W - 2, y + 5, 2, h - 10, 0, fill=darken(seat['dark'], 0.3), opacity=0.6)],
                 clip_path=clip))
-    d.add(emblem(seat['emblem'], x + 5 + TAB_W / 2, y + 38, 15, fill=seat['text'] if seat['key'] != 'yellow'
+    # The emblem of the seat's default piece (seat k starts with piece style
+    # k), so the tab and the pieces carry the same sign: seat 4 the mountain.
+    mark = PIECE_STYLES[SEAT_KEYS.index(seat['key'])]['emblem']
+    d.add(emblem(mark, x + 5 + TAB_W / 2, y + 38, 15, fill=seat['text'] if seat['key'] != 'yellow'
                  else P['ink'], stroke=None))
     # the seat number sits on the tab at (-274, -24) from the centre: a small disc
     d.add(circle(x + 5 + TAB_W / 2, y + h / 2 + 24, 17, fill=darken(seat['dark'], 0.2), opacity=0.55))
@@ -216,15 +219,16 @@ def icon(kind):
 # ---- 3. panel parts ---------------------------------------------------------------------
 
 def header():
-    """The walnut band at the top of the lobby, with a brass rule. It reaches
-    40 points above the top of the design screen, for taller screens."""
-    d = new_doc(640, 140, 'header')
+    """The walnut band at the top of the lobby, with a brass rule. Its top
+    edge is the top of the design screen: nothing of it lies in the bars a
+    taller screen shows above the design area."""
+    d = new_doc(640, 96, 'header')
     wood = d.linear([(0, P['walnut']), (0.7, P['walnut']), (1, P['walnut_dark'])], 0, 0, 0, 1)
-    d.add(group([rect(-4, -4, 648, 136, 0, fill=wood)], filter=d.shadow(dy=3, blur=3, opacity=0.45)))
-    d.add(rect(-4, -4, 648, 136, 0, fill='none', filter=d.texture(seed=21, freq=0.7, amount=0.10,
-                                                                  color='#1A0C04')))
-    d.add(rect(0, 126, 640, 3, 0, fill=P['gold'], opacity=0.85))
-    d.add(rect(0, 48, 640, 1.5, 0, fill=P['gold_light'], opacity=0.35))
+    d.add(group([rect(-4, -4, 648, 96, 0, fill=wood)], filter=d.shadow(dy=3, blur=3, opacity=0.45)))
+    d.add(rect(-4, -4, 648, 96, 0, fill='none', filter=d.texture(seed=21, freq=0.7, amount=0.10,
+                                                                 color='#1A0C04')))
+    d.add(rect(0, 82, 640, 3, 0, fill=P['gold'], opacity=0.85))
+    d.add(rect(0, 6, 640, 1.5, 0, fill=P['gold_light'], opacity=0.35))
     return d
 
 

@@ -219,8 +219,9 @@ def game_type_doc(name, seats, team, colours, pressed=False):
     d.add(k.circle(cx, cy, 40, fill=d.linear([(0, 'cream'), (1, 'cream_dark')], 0, 0, 0, 1), stroke='gold_dark',
                    stroke_width=2.5))
     if team:
-        d.add(piece(d, cx - 19, cy - 12, 12, 0), piece(d, cx - 19, cy + 13, 12, 0))
-        d.add(piece(d, cx + 19, cy - 12, 12, 1), piece(d, cx + 19, cy + 13, 12, 1))
+        # As the lobby's teams: team A (left) the blue wave, team B the red sun.
+        d.add(piece(d, cx - 19, cy - 12, 12, 1), piece(d, cx - 19, cy + 13, 12, 1))
+        d.add(piece(d, cx + 19, cy - 12, 12, 0), piece(d, cx + 19, cy + 13, 12, 0))
         d.add(k.rect(cx - 1.5, cy - 24, 3, 48, 1.5, fill='walnut_dark', opacity=0.7))
     else:
         spots = {2: [(-15, 0), (15, 0)], 3: [(0, -14), (-15, 12), (15, 12)],

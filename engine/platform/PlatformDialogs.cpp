@@ -17,9 +17,10 @@ bool PlatformDialogs::showMessageBox(const std::string& title, const std::string
 }
 
 bool PlatformDialogs::showTextEntry(const std::string& title, const std::string& text,
-                                    std::function<void(int, const std::string&)> onResult) {
+                                    std::function<void(int, const std::string&)> onResult, size_t maxChars) {
     if (!g_presenter) return false;
-    g_presenter->showTextEntry(title, text, std::move(onResult));
+    if (maxChars == 0) g_presenter->showTextEntry(title, text, std::move(onResult));
+    else g_presenter->showLimitedTextEntry(title, text, maxChars, std::move(onResult));
     return true;
 }
 

@@ -11,6 +11,7 @@
 // Result handlers may be called from any thread; callers hand the result on
 // to the main-thread queue, exactly as the phone's native entry points do.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -22,10 +23,19 @@ struct PlatformDialogPresenter {
     // 0 for the affirmative button, 1 for the negative one (or Escape).
     virtual void showMessageBox(const std::string& title, const std::string& message,
                                 std::function<void(int result)> onResult) = 0;
-    // A one-line text entry prefilled with text. onResult gets 0 and the new
-    // text when accepted, 1 and the old text when cancelled.
+    // A one-line text entry prefilled with text, which is selected so that
+    // typing replaces it. onResult gets 0 and the new text when accepted, 1
+    // and the old text when cancelled.
     virtual void showTextEntry(const std::string& title, const std::string& text,
                                std::function<void(int result, const std::string& text)> onResult) = 0;
+    // The same entry taking at most maxChars characters while typing (0: the
+    // entry's own limit). A presenter that cannot limit the typing shows the
+    // plain entry, and the caller checks what comes back.
+    virtual void showLimitedTextEntry(const std::string& title, const std::string& text, size_t maxChars,
+                                      std::function<void(int result, const std::string& text)> onResult) {
+        (void)maxChars;
+        showTextEntry(title, text, std::move(onResult));
+    }
 };
 
 class PlatformDialogs {
@@ -38,7 +48,7 @@ public:
     static bool showMessageBox(const std::string& title, const std::string& message,
                                std::function<void(int)> onResult);
     static bool showTextEntry(const std::string& title, const std::string& text,
-                              std::function<void(int, const std::string&)> onResult);
+                              std::function<void(int, const std::string&)> onResult, size_t maxChars = 0);
 };
 
 }  // namespace qv

@@ -6,12 +6,12 @@ namespace qv {
 
 void DialogModel::requestMessageBox(const std::string& title, const std::string& message,
                                     std::function<void(int)> onResult) {
-    enqueue({Kind::MessageBox, title, message, std::move(onResult), nullptr});
+    enqueue({Kind::MessageBox, title, message, 0, std::move(onResult), nullptr});
 }
 
 void DialogModel::requestTextEntry(const std::string& title, const std::string& text,
-                                   std::function<void(int, const std::string&)> onResult) {
-    enqueue({Kind::TextEntry, title, text, nullptr, std::move(onResult)});
+                                   std::function<void(int, const std::string&)> onResult, size_t maxChars) {
+    enqueue({Kind::TextEntry, title, text, maxChars, nullptr, std::move(onResult)});
 }
 
 void DialogModel::enqueue(Request r) {
@@ -22,8 +22,10 @@ void DialogModel::enqueue(Request r) {
 void DialogModel::openFront() {
     ++m_serial;
     m_focus = kAffirmative;
-    m_buffer.setText(m_queue.empty() || m_queue.front().kind != Kind::TextEntry ? std::string()
-                                                                                : m_queue.front().message);
+    const bool entry = !m_queue.empty() && m_queue.front().kind == Kind::TextEntry;
+    m_buffer.setMaxChars(entry ? m_queue.front().maxChars : 0);
+    m_buffer.setText(entry ? m_queue.front().message : std::string());
+    m_buffer.selectAll();
     changed();
 }
 

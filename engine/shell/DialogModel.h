@@ -29,8 +29,10 @@ public:
 
     void requestMessageBox(const std::string& title, const std::string& message,
                            std::function<void(int)> onResult);
+    // The entry opens with `text` selected, so typing replaces it; it takes
+    // at most maxChars characters (0: TextEditBuffer::kMaxChars).
     void requestTextEntry(const std::string& title, const std::string& text,
-                          std::function<void(int, const std::string&)> onResult);
+                          std::function<void(int, const std::string&)> onResult, size_t maxChars = 0);
 
     bool isOpen() const { return !m_queue.empty(); }
     Kind kind() const { return m_queue.front().kind; }
@@ -55,6 +57,7 @@ private:
     struct Request {
         Kind kind;
         std::string title, message;  // message: the prefilled text of an entry
+        size_t maxChars = 0;
         std::function<void(int)> onMessage;
         std::function<void(int, const std::string&)> onText;
     };

@@ -19,15 +19,15 @@ void DialogPresenter::showMessageBox(const std::string& title, const std::string
     afterChange();
 }
 
-void DialogPresenter::showTextEntry(const std::string& title, const std::string& text,
-                                    std::function<void(int, const std::string&)> onResult) {
+void DialogPresenter::showLimitedTextEntry(const std::string& title, const std::string& text, size_t maxChars,
+                                           std::function<void(int, const std::string&)> onResult) {
     if (!onFrameThread()) {
-        MainThreadQueue::inst().post([this, title, text, cb = std::move(onResult)]() mutable {
-            showTextEntry(title, text, std::move(cb));
+        MainThreadQueue::inst().post([this, title, text, maxChars, cb = std::move(onResult)]() mutable {
+            showLimitedTextEntry(title, text, maxChars, std::move(cb));
         });
         return;
     }
-    m_model.requestTextEntry(title, text, std::move(onResult));
+    m_model.requestTextEntry(title, text, std::move(onResult), maxChars);
     afterChange();
 }
 

@@ -25,7 +25,11 @@ public:
     void showMessageBox(const std::string& title, const std::string& message,
                         std::function<void(int)> onResult) override;
     void showTextEntry(const std::string& title, const std::string& text,
-                       std::function<void(int, const std::string&)> onResult) override;
+                       std::function<void(int, const std::string&)> onResult) override {
+        showLimitedTextEntry(title, text, 0, std::move(onResult));
+    }
+    void showLimitedTextEntry(const std::string& title, const std::string& text, size_t maxChars,
+                              std::function<void(int, const std::string&)> onResult) override;
 
     bool isModalOpen() const override { return m_model.isOpen(); }
     void modalTouch(InputEvent::Type phase, int id, Vec2 design) override;

@@ -31,6 +31,7 @@ constexpr Color4B kPrimaryFill{222, 104, 36, 255}, kPrimaryTop{246, 150, 70, 255
 constexpr Color4B kPlainFill{226, 218, 205, 255}, kPlainTop{242, 237, 228, 255};
 constexpr Color4B kRing{250, 196, 60, 255};
 constexpr Color4B kCaret{222, 104, 36, 255};
+constexpr Color4B kSelection{255, 196, 150, 255};
 
 // Width in points of text as the dialog's body font draws it.
 float textWidth(const std::string& s, float size) {
@@ -142,7 +143,7 @@ void DialogView::clear() {
     m_buttons[0] = m_buttons[1] = nullptr;
     m_rings[0] = m_rings[1] = nullptr;
     m_entryLabel = nullptr;
-    m_caret = m_composeLine = nullptr;
+    m_caret = m_composeLine = m_selection = nullptr;
     m_clip = nullptr;
     m_textBox = Rect();
     m_pressed = -1;
@@ -205,6 +206,10 @@ void DialogView::build(const DialogModel& model) {
         eb->addChild(box);
         m_clip = ClippingNode::create(Rect(14, 4, kBodyW - 28, kEntryH - 8));
         eb->addChild(m_clip);
+        // The selected text's highlight, under the text.
+        m_selection = ColorLayer::create(kSelection, Size(1, kEntrySize + 8));
+        m_selection->setName("selection");
+        m_clip->addChild(m_selection);
         m_entryLabel = label("", kEntrySize, kTextColor, false, TextHAlign::Left);
         m_entryLabel->setAnchorPoint(Vec2(0, 0.5f));
         m_clip->addChild(m_entryLabel);
@@ -287,6 +292,15 @@ void DialogView::refreshEntry(const DialogModel& model) {
     m_composeLine->setVisible(composed > 0);
     m_composeLine->setContentSize(Size(std::max(1.0f, composed), 2));
     m_composeLine->setPosition(left - scroll + before, mid - kEntrySize / 2 - 2);
+    m_selection->setVisible(buf.hasSelection());
+    if (buf.hasSelection()) {
+        const std::string& t = buf.text();
+        const float from = textWidth(t.substr(0, buf.selectionBegin()), kEntrySize);
+        const float width = textWidth(t.substr(buf.selectionBegin(), buf.selectionEnd() - buf.selectionBegin()),
+                                      kEntrySize);
+        m_selection->setContentSize(Size(width + 2, kEntrySize + 8));
+        m_selection->setPosition(left - scroll + from - 1, mid - (kEntrySize + 8) / 2);
+    }
     m_blink = 0;
     m_caret->setVisible(true);
 }

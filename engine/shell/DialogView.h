@@ -69,6 +69,7 @@ private:
     LabelTTF* m_entryLabel = nullptr;
     Node* m_caret = nullptr;
     Node* m_composeLine = nullptr;
+    Node* m_selection = nullptr;
     float m_blink = 0;
     int m_pressed = -1;
 };

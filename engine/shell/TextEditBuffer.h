@@ -5,7 +5,14 @@
 //
 // Typed text is cleaned on the way in: invalid UTF-8 bytes and control
 // characters (newlines, tabs) are dropped, and the text stops growing at
-// kMaxChars characters, so whatever arrives the buffer stays valid.
+// maxChars() characters (kMaxChars unless the caller set fewer), so
+// whatever arrives the buffer stays valid and never longer than the caller
+// keeps.
+//
+// A selection (a range of the text) is replaced by what is typed next and
+// removed by Backspace or Delete; moving the cursor drops it. setText
+// selects nothing; selectAll selects the whole text (an entry opened over an
+// old value, so typing replaces it).
 
 #include <string>
 
@@ -17,19 +24,36 @@ class TextEditBuffer {
 public:
     static constexpr size_t kMaxChars = utf8::kMaxTypedChars;
 
-    void setText(const std::string& utf8);  // cursor to the end
+    // The longest text in characters; 0 or more than kMaxChars means
+    // kMaxChars. Cuts the current text when it is longer.
+    void setMaxChars(size_t chars);
+    size_t maxChars() const { return m_maxChars; }
+
+    void setText(const std::string& utf8);  // cursor to the end, nothing selected
+    void selectAll();
+    bool hasSelection() const { return m_selBegin != m_selEnd; }
+    // Byte range [selectionBegin(), selectionEnd()) of text(); empty when
+    // nothing is selected.
+    size_t selectionBegin() const { return m_selBegin; }
+    size_t selectionEnd() const { return m_selEnd; }
     const std::string& text() const { return m_text; }
     // Byte offset of the cursor in text(), always on a character boundary.
     size_t cursor() const { return m_cursor; }
 
-    void insert(const std::string& utf8);  // at the cursor; clears the composition
+    // At the cursor, over the selection; clears the composition. What
+    // does not fit in maxChars() is dropped.
+    void insert(const std::string& utf8);
     void backspace();
     void deleteForward();
+    // With a selection, Left and Right put the cursor at its start or end.
     void moveLeft();
     void moveRight();
-    void moveHome() { m_cursor = 0; }
-    void moveEnd() { m_cursor = m_text.size(); }
+    void moveHome();
+    void moveEnd();
 
+    // The input method's text in progress; a non-empty one removes the
+    // selection first (it is about to replace it). Not shown while the
+    // text is full.
     void setComposition(const std::string& utf8);
     const std::string& composition() const { return m_composition; }
     // The text as shown: the composition sits at the cursor.
@@ -42,7 +66,14 @@ public:
     static std::string clean(const std::string& s);
 
 private:
+    void stepLeft();
+    void stepRight();
+    void dropSelection() { m_selBegin = m_selEnd = m_cursor; }
+    void eraseSelection();
+
     std::string m_text;
+    size_t m_maxChars = kMaxChars;
+    size_t m_selBegin = 0, m_selEnd = 0;
     size_t m_cursor = 0;
     std::string m_composition;
 };

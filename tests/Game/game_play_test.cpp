@@ -77,6 +77,27 @@ TEST(GameSetup, GameTypesGiveCountsAndTeams) {
     EXPECT_FALSE(g->isTeam());
 }
 
+TEST(GameSetup, TeamPartnersShareTheirTeamsPieceStyle) {
+    AEL::intrusive_ptr<Game> g(new Game());
+    g->setup(Team);
+    const int fresh[] = {1, 1, 0, 0};  // team A blue wave, team B red sun
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(g->getPlayer(s)->getMalType(), fresh[s]) << s;
+    struct Case {
+        int seat, mal;
+        int expected[4];
+    } cases[] = {
+        {3, 4, {1, 1, 4, 4}},  // a new style for the team
+        {0, 4, {4, 4, 1, 1}},  // the other team's: the teams swap
+        {1, 2, {2, 2, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        g->changeMal(c.seat, c.mal);
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(g->getPlayer(s)->getMalType(), c.expected[s]) << c.seat << c.mal << s;
+    }
+    g->setup(Solo1111);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(g->getPlayer(s)->getMalType(), s) << "free for all: one style a seat";
+}
+
 TEST(GameSetup, PrizesAreClampedAndOnlyPlayingRanksChange) {
     AEL::intrusive_ptr<Game> g(new Game());
     g->setup(Solo111);

@@ -16,6 +16,9 @@ namespace LobbyEdits {
 // included.
 inline constexpr size_t kMaxNameChars = 10;
 
+// The longest reward text the entry takes: "-100", the lowest reward.
+inline constexpr size_t kMaxRewardChars = 4;
+
 // The name a seat takes when the player typed `typed` over `old`: the typed
 // text cleaned of invalid bytes and control characters, with surrounding
 // spaces (ASCII and the ideographic space) removed and cut to

@@ -106,8 +106,10 @@ bool LocalPlayerSlot::init() {
     loadFromFile(this, "ui/lobby/localplayerslot.xml");
     for (int k = 0; k < 4; ++k)
         NodeUtil::ChildCallback(this, kindButton(k), [this](qv::MenuItem*) { cycleKind(); });
-    if (auto* box = dynamic_cast<EditBox*>(NodeUtil::FindChild(this, "ebName")))
+    if (auto* box = dynamic_cast<EditBox*>(NodeUtil::FindChild(this, "ebName"))) {
+        box->setMaxChars(LobbyEdits::kMaxNameChars);
         box->onTextChanged = [this](const std::string& text) { rename(text); };
+    }
     NodeUtil::ChildCallback(this, "menu/btCharacter", [this](qv::MenuItem*) { openCharacters(); });
     NodeUtil::ChildCallback(this, "menu/btMal", [this](qv::MenuItem*) { openPieces(); });
     m_helper.add(Game::kEventSetting, [this](int) { update(); });

@@ -9,6 +9,8 @@
 #include "scenes/lobby/LobbyEdits.h"
 #include "system/GameManager.h"
 #include "system/base/BaseSystem.h"
+#include "system/base/StringBag.h"
+#include "uikit/AEMessageBox.h"
 #include "uikit/EditBox.h"
 #include "uikit/NodeCreator.h"
 #include "uikit/NodeFactory.h"
@@ -18,6 +20,9 @@ namespace {
 
 GameManager& manager() { return AEL::BaseSystem<GameManager>::inst(); }
 Game* currentGame() { return manager().getCurGame(); }
+
+// The message box's affirmative button.
+constexpr int kResetAnswer = 0;
 
 std::string rowPath(int place) { return "rewards/" + std::to_string(place); }
 
@@ -31,6 +36,27 @@ std::string placeName(int place, bool team) {
     if (team && place < 2)
         return NodeUtil::ConvertString(place == 0 ? "#wdLobbyTeamWin" : "#wdLobbyTeamLose");
     return NodeUtil::ConvertString("#wdLobbyPlace" + std::to_string(place));
+}
+
+// The reward entry's title, naming the place ("Reward for 2nd").
+std::string rewardTitle(const std::string& place) {
+    std::string title = NodeUtil::ConvertString("#stLobbyRewardFor");
+    const size_t at = title.find("%s");
+    if (at != std::string::npos) title.replace(at, 2, place);
+    return title;
+}
+
+// Scores and rewards are wiped only after the player says yes. The answer
+// reads the current game, not the panel, which may be gone by then.
+void askReset() {
+    AEMessageBox::Show(NodeUtil::ConvertString("#wdLobbyResetTitle"), NodeUtil::ConvertString("#stLobbyResetAsk"),
+                       [](int result) {
+                           if (result != kResetAnswer) return;
+                           if (Game* game = currentGame()) {
+                               game->reset();  // posts the setting message, which refreshes
+                               LobbyEdits::save();
+                           }
+                       });
 }
 
 void show(qv::Node* root, const std::string& path, bool visible) {
@@ -54,17 +80,17 @@ bool LocalSetting::init() {
     refresh();
     NodeUtil::ChildCallback(this, "menu/btPlay", [this](qv::MenuItem*) { play(); });
     NodeUtil::ChildCallback(this, "menu/btMain", [this](qv::MenuItem*) { goMain(); });
-    NodeUtil::ChildCallback(this, "menu/btReset", [](qv::MenuItem*) {
-        if (Game* game = currentGame()) {
-            game->reset();  // posts the setting message, which refreshes
-            LobbyEdits::save();
-        }
-    });
+    NodeUtil::ChildCallback(this, "menu/btReset", [](qv::MenuItem*) { askReset(); });
+    // Two lines where the words do not fit one ("/n" in the table).
+    NodeUtil::ChildString(this, "menu/btReset/lbReset",
+                          StringBag::convertSpecialCharacter(NodeUtil::ConvertString("#wdLobbyReset")));
     NodeUtil::ChildCallback(this, "common/menu/btUse", [this](qv::MenuItem*) { setNack(true); });
     NodeUtil::ChildCallback(this, "common/menu/btNotUse", [this](qv::MenuItem*) { setNack(false); });
     for (int place = 0; place < kPlaces; ++place)
-        if (EditBox* box = rewardBox(this, place))
+        if (EditBox* box = rewardBox(this, place)) {
+            box->setMaxChars(LobbyEdits::kMaxRewardChars);
             box->onTextChanged = [this, place](const std::string& text) { setReward(place, text); };
+        }
     Game* game = currentGame();
     if (!game || !game->isTeam()) show(this, "players/team", false);
     NodeUtil::ChildCallback(this, "rewards/menu/btSetup", [this](qv::MenuItem*) { setEditing(true); });
@@ -84,8 +110,12 @@ void LocalSetting::refresh() {
     show(this, "common/menu/btNotUse", nack);
     for (int place = 0; place < kPlaces; ++place) {
         show(this, rowPath(place), place < game->getTeamCount());
-        NodeUtil::ChildString(this, rowPath(place) + "/lb", placeName(place, team));
-        if (EditBox* box = rewardBox(this, place)) box->setString(std::to_string(game->getPrize(place)));
+        const std::string name = placeName(place, team);
+        NodeUtil::ChildString(this, rowPath(place) + "/lb", name);
+        if (EditBox* box = rewardBox(this, place)) {
+            box->setString(std::to_string(game->getPrize(place)));
+            box->setTitle(rewardTitle(name));
+        }
     }
 }
 

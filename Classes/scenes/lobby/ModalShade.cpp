@@ -2,12 +2,19 @@
 
 #include <new>
 
+#include "engine/core/Director.h"
 #include "engine/core/RefPtr.h"
 #include "uikit/NodeUtil.h"
 
 ModalShade* ModalShade::create(uint8_t opacity, std::function<void()> onTap) {
     auto* shade = new (std::nothrow) ModalShade();
     if (!shade) return nullptr;
+    // The window may show more than the design area (the letterbox bars
+    // of a taller or wider screen, where a layout may also draw): reach one
+    // design size past every edge so no part of the window stays bright.
+    const qv::Size design = qv::Director::inst().getVisibleSize();
+    shade->setPosition(qv::Vec2(-design.width, -design.height));
+    shade->setContentSize(qv::Size(3 * design.width, 3 * design.height));
     shade->setColor(qv::Color3B::black());
     shade->setOpacity(opacity);
     shade->m_onTap = std::move(onTap);

@@ -1,5 +1,6 @@
 #pragma once
-// A dim full-screen layer under a dialog: it takes every touch that the
+// A dim layer under a dialog, over the whole window (the design area and
+// well past it, for the bars of any screen shape): it takes every touch that the
 // dialog's own buttons leave, so nothing behind the dialog can be pressed,
 // and a tap on it (down and up on the shade) calls `onTap`. A touch that
 // began in the frame the shade appeared in (the second half of a double

@@ -99,6 +99,7 @@ TEST_F(DialogPresenterTest, TextEntryHandsBackTheTypedTextOrTheOldTextWhenCancel
     std::string text;
     auto cb = [&](int r, const std::string& t) { result = r, text = t; };
     presenter.showTextEntry("Name", "Kim", cb);
+    presenter.modalKey(KeyCode::End);  // keep the old text, type after it
     presenter.modalComposition("ㅁ");
     presenter.modalComposition("민");
     presenter.modalText("민");
@@ -118,6 +119,33 @@ TEST_F(DialogPresenterTest, TextEntryHandsBackTheTypedTextOrTheOldTextWhenCancel
     EXPECT_EQ(text, "Kim");
 }
 
+TEST_F(DialogPresenterTest, TextEntryOpensWithTheOldTextSelectedAndKeepsTheCallersLimit) {
+    int result = -1;
+    std::string text;
+    auto cb = [&](int r, const std::string& t) { result = r, text = t; };
+    // Typing replaces the old value instead of appending to it.
+    ASSERT_TRUE(qv::PlatformDialogs::showTextEntry("Reward for 2nd", "5", cb, 4));
+    EXPECT_TRUE(presenter.model().buffer().hasSelection());
+    presenter.modalText("40");
+    presenter.modalKey(KeyCode::Enter);
+    nextFrame();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(text, "40");
+
+    // What does not fit the caller's limit is refused while typing.
+    qv::PlatformDialogs::showTextEntry("Reward for 2nd", "10", cb, 4);
+    presenter.modalText("-1000");
+    EXPECT_EQ(presenter.model().buffer().text(), "-100");
+    presenter.modalKey(KeyCode::Enter);
+    nextFrame();
+    EXPECT_EQ(text, "-100");
+
+    // The next entry, with no limit of its caller, has the entry's own.
+    qv::PlatformDialogs::showTextEntry("Name", "Kim", cb);
+    presenter.modalText(std::string(qv::TextEditBuffer::kMaxChars + 5, 'w'));
+    EXPECT_EQ(presenter.model().buffer().charCount(), qv::TextEditBuffer::kMaxChars);
+}
+
 TEST_F(DialogPresenterTest, RequestsWaitTheirTurnAndEachAnswerGoesToItsOwnHandler) {
     std::vector<std::string> got;
     presenter.showMessageBox("A", "first", [&](int r) { got.push_back("A" + std::to_string(r)); });
@@ -129,7 +157,7 @@ TEST_F(DialogPresenterTest, RequestsWaitTheirTurnAndEachAnswerGoesToItsOwnHandle
     presenter.modalText("y");
     presenter.modalKey(KeyCode::Enter);
     nextFrame();
-    EXPECT_EQ(got, (std::vector<std::string>{"A1", "B0xy"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"A1", "B0y"}));  // "y" typed over the selected "x"
 }
 
 TEST_F(DialogPresenterTest, ATouchThatLeavesTheButtonBeforeEndingPressesNothing) {

@@ -64,3 +64,48 @@ TEST(TextEditBuffer, StopsGrowingAtTheCharacterLimit) {
     EXPECT_EQ(b.charCount(), TextEditBuffer::kMaxChars);
     EXPECT_EQ(TextEditBuffer::clean(b.text()), b.text());
 }
+
+TEST(TextEditBuffer, ASelectionIsReplacedByTypingAndRemovedByDeleting) {
+    struct Case {
+        const char* name;
+        void (*edit)(TextEditBuffer&);
+        std::string text;
+        size_t cursor;
+    } cases[] = {
+        {"typing", [](TextEditBuffer& b) { b.insert("40"); }, "40", 2},
+        {"composing", [](TextEditBuffer& b) { b.setComposition("ㄱ"); }, "", 0},
+        {"backspace", [](TextEditBuffer& b) { b.backspace(); }, "", 0},
+        {"delete", [](TextEditBuffer& b) { b.deleteForward(); }, "", 0},
+        {"left", [](TextEditBuffer& b) { b.moveLeft(); }, "가5", 0},
+        {"right", [](TextEditBuffer& b) { b.moveRight(); }, "가5", 4},
+        {"home", [](TextEditBuffer& b) { b.moveHome(); }, "가5", 0},
+        {"nothing typed", [](TextEditBuffer& b) { b.insert("\n"); }, "가5", 4},
+    };
+    for (const auto& c : cases) {
+        TextEditBuffer b;
+        b.setText("가5");
+        b.selectAll();
+        c.edit(b);
+        EXPECT_EQ(b.text(), c.text) << c.name;
+        EXPECT_EQ(b.cursor(), c.cursor) << c.name;
+        const bool kept = std::string(c.name) == "nothing typed";
+        EXPECT_EQ(b.hasSelection(), kept) << c.name;
+    }
+}
+
+TEST(TextEditBuffer, TheCallersLimitHoldsWhileTypingAndOverASelection) {
+    TextEditBuffer b;
+    b.setMaxChars(10);
+    b.setText("Player 1");
+    b.insert("김민준");  // after the text: only two fit
+    EXPECT_EQ(b.text(), "Player 1김민");
+    b.setComposition("ㅈ");  // full: nothing more is shown either
+    EXPECT_EQ(b.displayText(), "Player 1김민");
+    b.selectAll();
+    b.insert("김민준");  // over the selection: the whole name fits
+    EXPECT_EQ(b.text(), "김민준");
+    b.setMaxChars(2);  // a lower limit cuts the text, never inside a character
+    EXPECT_EQ(b.text(), "김민");
+    b.setMaxChars(0);
+    EXPECT_EQ(b.maxChars(), TextEditBuffer::kMaxChars);
+}

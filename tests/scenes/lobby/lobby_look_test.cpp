@@ -9,7 +9,6 @@
 // repository space the painted paper and lacquer would take at full size.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "Game/GOPlayer.h"
@@ -73,8 +72,6 @@ protected:
         const std::string name = what + "_" + std::to_string(s.w) + "x" + std::to_string(s.h) + ".png";
         if (const char* dir = std::getenv("QV_LOBBY_SHOTS")) drv.screenshot(std::string(dir) + "/" + name);
         const std::string golden = std::string(QV_GOLDEN_DIR) + "/" + name;
-        if (!qvtest::updatingGoldens() && !std::filesystem::exists(golden))
-            GTEST_SKIP() << "no golden yet: " << golden;
         EXPECT_TRUE(qvtest::matchesGolden(halved(drv.capture()), golden));
     }
 };

@@ -1,6 +1,8 @@
 // The lobby's settings panel: mode, nack switch, rewards and the three
 // commands, driven by taps and typed text on a headless lobby.
 #include "LobbyFixture.h"
+#include "engine/shell/DialogPresenter.h"
+#include "uikit/AEMessageBox.h"
 #include "scenes/lobby/LocalSetting.h"
 
 namespace {
@@ -65,13 +67,56 @@ TEST_F(LobbySetting, RewardsAreEditedOnlyAfterSetupAndEachEntryIsSaved) {
     EXPECT_TRUE(shown("setting/rewards/menu/btSetup"));
 }
 
-TEST_F(LobbySetting, ResetRefreshesThePanelAndTheSlotsAndIsSaved) {
+// Through the desktop's own entry: the old text is selected, so what is
+// typed replaces it, and the entry refuses what the lobby would not keep.
+TEST_F(LobbySetting, EntriesReplaceTheOldTextAndTakeNoMoreThanTheLobbyKeeps) {
+    qv::DialogPresenter entry;
+    qv::PlatformDialogs::setPresenter(&entry);
+    openLobby(Solo111);
+    press("setting/rewards/menu/btSetup");
+    auto typeOver = [&](const std::string& boxPath, const std::string& typed) {
+        press(boxPath + "/menu/bt");
+        ASSERT_TRUE(entry.isModalOpen());
+        entry.modalText(typed);
+    };
+    // The answer reaches the box two queue runs later: the entry's, then
+    // the box's own hand-over.
+    auto accept = [&] {
+        entry.modalKey(qv::KeyCode::Enter);
+        drv.step();
+        drv.step();
+    };
+    typeOver(reward(1) + "/eb", "40");
+    EXPECT_EQ(entry.model().title(), "Reward for 2nd");
+    accept();
+    EXPECT_EQ(game()->getPrize(1), 40) << "not 540";
+
+    typeOver(reward(0) + "/eb", "-1000");
+    EXPECT_EQ(entry.model().buffer().text(), "-100");
+    accept();
+    EXPECT_EQ(game()->getPrize(0), -100);
+
+    typeOver("slot0/ebName", "김민준김민준김민준김민준");
+    EXPECT_EQ(entry.model().buffer().text(), "김민준김민준김민준김") << "ten characters, no more";
+    accept();
+    EXPECT_EQ(game()->getPlayer(0)->getName(), "김민준김민준김민준김");
+}
+
+TEST_F(LobbySetting, ResetAsksFirstThenRefreshesThePanelAndTheSlotsAndIsSaved) {
     openLobby(Solo11);
     game()->setScore(1, 25);
     game()->setPrize(0, 99);
     game()->changeCharacter(0, game()->getPlayer(0)->getCharacterType());  // posts the setting message
     ASSERT_EQ(text("slot1/lbScore"), "25");
     press("setting/menu/btReset");
+    EXPECT_EQ(text("slot1/lbScore"), "25") << "nothing is wiped before the answer";
+    AEMessageBox::DeliverResult(1);  // No
+    drv.step();
+    EXPECT_EQ(game()->getScore(1), 25);
+    EXPECT_EQ(game()->getPrize(0), 99);
+    press("setting/menu/btReset");
+    AEMessageBox::DeliverResult(0);  // Yes
+    drv.step();
     EXPECT_EQ(text(reward(0) + "/eb"), "10");
     EXPECT_EQ(text("slot1/lbScore"), "0");
     GameManager saved = relaunched();
