@@ -43,8 +43,9 @@ configure_build() {  # dir, cmake args...
   cmake --build "$dir" -j "$JOBS"
 }
 
-run_tests() {  # dir
-  (cd "$1" && ctest --output-on-failure -j "$CTEST_JOBS")
+run_tests() {  # dir, ctest args...
+  local dir=$1; shift
+  (cd "$dir" && ctest --output-on-failure -j "$CTEST_JOBS" "$@")
 }
 
 step "machine set-up"
@@ -60,7 +61,10 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build/asa
 
 step "tests under ThreadSanitizer"
 configure_build build/tsan -DQV_SANITIZE="thread" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-TSAN_OPTIONS="halt_on_error=1" run_tests build/tsan
+# The golden screenshots draw pixels on one thread through SDL's software
+# renderer, many times slower under ThreadSanitizer: the plain and ASan runs
+# check them, this one checks the threads.
+TSAN_OPTIONS="halt_on_error=1" run_tests build/tsan -E 'Look[.]|GoldenTable[.]|WidgetLook[.]'
 
 step "fuzzers, all side by side for ${FUZZ_SECONDS}s"
 FUZZ_BUILD=build/fuzz JOBS=$JOBS scripts/fuzz.sh "$FUZZ_SECONDS"
