@@ -41,6 +41,8 @@ std::string text(const char* key) { return the<StringBag>().get(key); }
 void sound(const char* name) { the<SoundManager>().playSFX(name); }
 int frameClock() { return the<BasicSystem>().getCurrentTime(); }
 
+static_assert(LocalGameScene::kCaptureShowMs >= YutBoard::kEffectSeconds * 1000, "the burst ends before the next step");
+
 // Live tables by serial, for answers that come back through the queue.
 std::map<int, LocalGameScene*>& liveTables() {
     static std::map<int, LocalGameScene*> s;
@@ -336,15 +338,26 @@ void LocalGameScene::moveMal(int fromRoute, int toRoute, int yutType) {
     Game* g = game();
     if (GOPlayer* p = g->getCurPlayer()) p->decYutCount(yutType);
     const int captured = g->moveMal(fromRoute, toRoute);
+    // The board has booked this move's animation by now: what the move
+    // brings is told when the mover lands, and the next step waits until
+    // the capture burst has played, so the player sees what was caught.
+    const int landMs = m_board ? m_board->getAnimationTime() : 0;
     if (captured > 0) {
-        setNotice(text("stCatch"));
-        sound("nice.wav");
+        m_helper.addUpdator(landMs, [this](int) {
+            setNotice(text("stCatch"));
+            sound("nice.wav");
+        });
+        const int afterBurstMs = std::max(kStepMs, landMs + kCaptureShowMs);
         if (yutType != YutType::Yut && yutType != YutType::Mo) {
-            waitForThrow();
-            return;
+            m_subState = kWaiting;
+            m_helper.addUpdator(afterBurstMs, [this](int) { waitForThrow(); });
+        } else {
+            m_subState = 5;
+            m_helper.addUpdator(afterBurstMs, [this](int) { decide(); });
         }
+        return;
     }
-    if (toRoute == kMalRouteHome) sound("nice.wav");
+    if (toRoute == kMalRouteHome) m_helper.addUpdator(landMs, [](int) { sound("nice.wav"); });
     setPlayState(5);
 }
 

@@ -58,6 +58,9 @@ public:
     static constexpr int kPlayAnnounceMs = 1600;
     static constexpr int kStepMs = 800;
     static constexpr int kAIMinMs = 1200;
+    // Milliseconds a capture is given on screen after the mover lands (the
+    // board's burst) before the bonus throw or the next decision.
+    static constexpr int kCaptureShowMs = 800;
 
     // A new scene holding a new table layer with tag 1 (the layout element's
     // form; the game itself builds the table with SceneUtil::Create).
