@@ -90,6 +90,7 @@ bool LocalGameScene::init() {
         m_board->setMoveHandler([this](int from, int to, int type) { humanMove(from, to, type); });
         m_focus = BoardFocus::create(m_board);
         m_board->addChild(m_focus, 100);
+        if (m_focus) m_focus->setChangeHandler([this] { onBoardChoiceChanged(); });
     }
     m_helper.add(YutPan::kEventOnResult, [this](int) { onThrowResult(); });
     setKeyboardEnabled(true);
@@ -323,6 +324,16 @@ void LocalGameScene::decide() {
     }
     g->nextTurn();
     setPlayState(2);
+}
+
+void LocalGameScene::onBoardChoiceChanged() {
+    // The prompt follows the human's step on the board: a stack, then where
+    // it goes (and back again on "Back"). No buttons: the move is made and
+    // the move step sets its own notice.
+    const GOPlayer* p = game() ? game()->getCurPlayer() : nullptr;
+    if (m_state != kPlay || m_subState != 5 || !p || p->getPlayerType() != 1 || !m_focus || !m_focus->hasTargets())
+        return;
+    setNotice(text(m_focus->showsDestinations() ? "stChoiceDest" : "stChoiceMal"));
 }
 
 void LocalGameScene::humanMove(int fromRoute, int toRoute, int yutType) {

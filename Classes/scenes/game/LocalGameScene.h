@@ -112,6 +112,7 @@ private:
     void onAIAnswer(const AIAnswer& answer);
     void applyAIAnswer(const AIAnswer& answer);
     void announceTurn();
+    void onBoardChoiceChanged();
     void humanMove(int fromRoute, int toRoute, int yutType);
     void throwByKey();
     int stepDelay() const;

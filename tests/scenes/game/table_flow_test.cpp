@@ -28,7 +28,7 @@ TEST_F(TableTest, EnteringTheOrderPhaseAnnouncesItOnce) {
     EXPECT_EQ(label("head/lbNotice"), the<StringBag>().get("stOrder"));
     wait(1.2 + 0.1);
     EXPECT_TRUE(inState(LocalGameScene::kOrder, 2));
-    EXPECT_EQ(label("head/lbNotice"), "Seat1, your turn");
+    EXPECT_EQ(label("head/lbNotice"), "Seat1's turn");
     wait(2.0);  // the human seat has not thrown: nothing more may happen
     const std::vector<std::string> sounds = takeSounds();
     EXPECT_EQ(count(sounds, "start.wav"), 1);

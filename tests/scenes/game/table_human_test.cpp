@@ -140,4 +140,9 @@ TEST_F(TableHuman, TheFocusRingWalksTheButtonsBothWays) {
     ASSERT_FALSE(after.empty());
     EXPECT_NE(std::find(after.begin(), after.end(), "btCancel"), after.end());
     EXPECT_EQ(t->focus()->focusedName().rfind("btMove", 0), 0u) << t->focus()->focusedName();
+    // The prompt follows: where to go, and back to the stacks on "Back".
+    EXPECT_EQ(label("head/lbNotice"), the<StringBag>().get("stChoiceDest"));
+    ASSERT_TRUE(tap("head/board/menu/btCancel"));
+    frame();
+    EXPECT_EQ(label("head/lbNotice"), the<StringBag>().get("stChoiceMal"));
 }
