@@ -8,6 +8,7 @@
 
 #include "Game/Game.h"
 #include "ael/AEConvert.h"
+#include "engine/core/Menu.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/TimeSource.h"
@@ -50,6 +51,9 @@ std::map<int, LocalGameScene*>& liveTables() {
 }
 int g_nextSerial = 0;
 
+// Z of the focus ring among the board's layers (above the pieces at 0).
+constexpr int kFocusZ = 1;
+
 int g_tempCreatorLocalGameScene = registerNodeCreator(
     "LocalGameScene", [](AEL::AEXml*) -> qv::Node* { return LocalGameScene::createScene(); });
 
@@ -89,7 +93,15 @@ bool LocalGameScene::init() {
     if (m_board) {
         m_board->setMoveHandler([this](int from, int to, int type) { humanMove(from, to, type); });
         m_focus = BoardFocus::create(m_board);
-        m_board->addChild(m_focus, 100);
+        // The ring goes just under the buttons, over the pieces: the
+        // buttons' "Go"/"Pick" plates and throw names stay readable on it.
+        qv::Node* menu = m_board->getMenu();
+        if (m_focus && menu && menu->getParent()) {
+            menu->setLocalZOrder(kFocusZ + 1);
+            menu->getParent()->addChild(m_focus, kFocusZ);
+        } else if (m_focus) {
+            m_board->addChild(m_focus, 100);
+        }
         if (m_focus) m_focus->setChangeHandler([this] { onBoardChoiceChanged(); });
     }
     m_helper.add(YutPan::kEventOnResult, [this](int) { onThrowResult(); });

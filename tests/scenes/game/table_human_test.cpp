@@ -125,6 +125,10 @@ TEST_F(TableHuman, TheFocusRingWalksTheButtonsBothWays) {
     const std::vector<std::string> buttons = boardButtons();
     key(qv::KeyCode::Tab);
     EXPECT_TRUE(t->focus()->isRingShown());
+    // Drawn under the buttons, so their plates ("Go", "Pick") stay readable.
+    qv::Node* menu = t->board()->getMenu();
+    EXPECT_EQ(t->focus()->getParent(), menu->getParent());
+    EXPECT_LT(t->focus()->getLocalZOrder(), menu->getLocalZOrder());
     const std::string second = t->focus()->focusedName();
     key(qv::KeyCode::Left);
     key(qv::KeyCode::Up);
