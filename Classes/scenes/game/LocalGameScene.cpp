@@ -204,11 +204,13 @@ void LocalGameScene::enterOrderStep(int subState) {
                 setOrderState(2);
             });
             break;
-        case 5:
-            setNotice("");
+        case 5: {
             if (m_tagControl)
                 for (int i = 0; i < 4; ++i) m_tagControl->setTagMessage(i, "");
             g->readyForPlay();
+            // The order is decided: the first of it is the current seat.
+            const GOPlayer* first = g->getCurPlayer();
+            setNotice(first ? formatNameNotice(text("stFirstTurn"), first->getName()) : std::string());
             if (m_pan) m_pan->setOutside();
             if (m_tagControl) {
                 m_tagControl->shuffle();
@@ -216,6 +218,7 @@ void LocalGameScene::enterOrderStep(int subState) {
             }
             m_helper.addUpdator(kOrderDecidedMs, [this](int) { setState(kPlay); });
             break;
+        }
         default:
             break;
     }

@@ -142,3 +142,18 @@ TEST_F(TableCapture, ACatchWithAMoGivesNoBonusAndTheChoiceComesAfterTheBurst) {
     EXPECT_NE(t->pan()->getState(), YutPan::kStateWaiting);
     EXPECT_EQ(label("head/lbNotice"), the<StringBag>().get("stChoiceMal"));
 }
+
+TEST_F(TableTest, OnceTheOrderIsDecidedTheLineSaysWhoGoesFirst) {
+    setUpGame(Solo111, "hxx", 4);
+    LocalGameScene* t = startTable();
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (t->pan()->getState() == YutPan::kStateWaiting && game()->getCurPlayer()->getPlayerType() == 1)
+                key(qv::KeyCode::Space);
+            return inState(LocalGameScene::kOrder, 5);
+        },
+        60));
+    const std::string first = game()->getPlayer(game()->getTurnOrder(0))->getName();
+    EXPECT_EQ(label("head/lbNotice"), first + " goes first");
+    EXPECT_EQ(game()->getCurPlayer()->getName(), first);
+}
