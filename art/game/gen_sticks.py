@@ -164,10 +164,56 @@ def draw_shadow(s, t, p):
                            k.fmt(0.42 - 0.22 * h), p['blur'][level]), 1)
 
 
+# Half a frame less this margin is as far from the frame centre as any stick,
+# shadow or trail may reach: the frame edge never cuts a stick.
+FIT_HALF = FRAME / 2 - 10
+
+
+def _reach(s, t):
+    """Farthest |x| or |y| of a stick and its shadow at time t, frame points."""
+    x, y, a, roll, h = pose(s, t)
+    ra = math.radians(a)
+    ca, sa = math.cos(ra), math.sin(ra)
+    off = 5 + h * 34
+    blur = 2 * (1.6, 2.6, 3.8, 5.0)[min(3, int(h * 4))]
+    far = 0.0
+    for cx, cy, sc, hw, pad in ((x, y, 0.9 + 0.28 * h, W / 2 + 1, 1.0),
+                                (x + off * 0.7, y + off, 1 + 0.15 * h, W * 0.45, blur)):
+        for dx in (-hw, hw):
+            for dy in (-L / 2, L / 2):
+                px = cx + sc * (dx * ca - dy * sa)
+                py = cy + sc * (dx * sa + dy * ca)
+                far = max(far, abs(px) + pad, abs(py) + pad)
+    return far
+
+
+def frame_fit(sticks, t):
+    """Scale about the frame centre that keeps every visible stick of frame t
+    (and its trail) inside the frame with margin; 1 where they fit already,
+    so the resting frames keep their size."""
+    far = 0.0
+    for s in sticks:
+        for tt in (t, max(0.0, t - 0.035)):
+            if opacity_at(s, tt) > 0.02:
+                far = max(far, _reach(s, tt))
+    return min(1.0, FIT_HALF / far) if far > 0 else 1.0
+
+
+def frame_fits(sticks):
+    """frame_fit of the sixteen frames, with the zoom allowed to come back by
+    at most 0.08 a frame (lowering only, so nothing gets cut): no jump in size
+    when a Nack's stray stick leaves."""
+    fits = [frame_fit(sticks, f / 15.0) for f in range(16)]
+    for f in range(1, 16):
+        fits[f] = min(fits[f], fits[f - 1] + 0.08)
+    return fits
+
+
 def sheet(result):
     d = k.Doc(FRAME * 4, FRAME * 4, 'yut%d' % result)
     p = stick_defs(d)
     sticks = plan(result, 1000 + result * 37)
+    fits = frame_fits(sticks)
     for f in range(16):
         t = f / 15.0
         cx, cy = (f % 4) * FRAME, (f // 4) * FRAME
@@ -192,8 +238,9 @@ def sheet(result):
         if result == 0 and 6 <= f <= 12:
             # a small puff where the stray stick bounced off
             items.append(k.circle(52, -52, 8 + (f - 6) * 4, fill='#FFF3DA', opacity=0.5 - (f - 6) * 0.07))
+        body = k.translate(0, 0, items, scale=fits[f])
         d.add('<svg x="%d" y="%d" width="%d" height="%d" viewBox="%d %d %d %d" overflow="hidden">%s</svg>' % (
-            cx, cy, FRAME, FRAME, -FRAME // 2, -FRAME // 2, FRAME, FRAME, ''.join(items)))
+            cx, cy, FRAME, FRAME, -FRAME // 2, -FRAME // 2, FRAME, FRAME, body))
     return d
 
 

@@ -197,12 +197,12 @@ def ai_plate():
 
 # ---- throw icons and counts -------------------------------------------------------------
 
-def mini_stick(x, y, flat, marked=False, angle=0, length=30, w=7):
+def mini_stick(x, y, flat, marked=False, angle=0, length=30, w=7, crosses=True):
     if flat:
         body = [k.rect(-w / 2, -length / 2, w, length, w / 2, fill='#FFF0CC', stroke='#7A5224', stroke_width=1.2)]
         if marked:
             body.append(k.circle(0, 0, w * 0.48, fill='#C8372D'))
-        else:
+        elif crosses:
             s = w * 0.26
             for yy in (-length * 0.25, length * 0.25):
                 body.append(k.path('M%s %s L%s %s M%s %s L%s %s' % (
@@ -306,6 +306,16 @@ def label_plate():
     return d
 
 
+def type_plate():
+    """Cream pill under a destination's throw name, so the station's ink dot
+    never runs through the letters."""
+    d = doc('typeplate', 64, 36)
+    d.add(k.rect(2, 4, 60, 30, 15, fill='#1E0E04', opacity=0.35, filter=d.blur(1.4)))
+    d.add(k.rect(2, 2, 60, 30, 15, fill='#7A4A22'))
+    d.add(k.rect(3.5, 3.5, 57, 27, 13.5, fill='#FFF4DC'))
+    return d
+
+
 def focus_ring():
     d = doc('focus', 112, 112)
     d.add(k.circle(56, 56, 48, fill='none', stroke='#1E0E04', stroke_width=8, opacity=0.35, filter=d.blur(2)))
@@ -386,7 +396,9 @@ def throw_button(pressed):
     d.add(k.circle(64, 62 + off, 50, fill=d.radial([(0, '#F07A62' if not pressed else '#C8452E'),
                                                     (1, '#8E1E12')], 0.35, 0.3, 0.8)))
     d.add(k.circle(64, 62 + off, 43, fill='none', stroke=P['gold'], stroke_width=1.6, opacity=0.8))
-    sticks = [mini_stick(44 + i * 13, 62 + off, i % 2 == 0, angle=-14 + i * 9, length=54) for i in range(4)]
+    # Only stick 0 carries a mark (the back-do seal); the other flat face is bare.
+    sticks = [mini_stick(44 + i * 13, 62 + off, i % 2 == 0, marked=i == 0, angle=-14 + i * 9, length=54,
+                         crosses=False) for i in range(4)]
     d.add(k.translate(0, 0, sticks))
     if not pressed:
         d.add(k.ellipse(48, 34, 22, 9, fill='#FFFFFF', opacity=0.22, transform='rotate(-20 48 34)'))
@@ -523,6 +535,7 @@ def generate(out_dir):
     a.add('game/choice/cancel.png', cancel_button())
     a.add('game/choice/label.png', label_plate())
     a.add('game/choice/focus.png', focus_ring())
+    a.add('game/choice/type.png', type_plate())
     a.add('game/fx/goal.png', goal_fx())
     a.add('game/fx/capture.png', capture_fx())
     a.add('game/fx/spark.png', spark())

@@ -13,6 +13,7 @@
 #include "scenes/game/YutMal.h"
 #include "system/GameManager.h"
 #include "system/base/BaseSystem.h"
+#include "system/base/StringBag.h"
 #include "uikit/NodeCreator.h"
 #include "uikit/NodeFactory.h"
 #include "uikit/NodeUtil.h"
@@ -21,6 +22,8 @@
 namespace {
 
 Game* currentGame() { return AEL::BaseSystem<GameManager>::inst().getCurGame(); }
+
+std::string text(const std::string& key) { return AEL::BaseSystem<StringBag>::inst().get(key); }
 
 GOPlayer* seatOf(int index) {
     Game* game = currentGame();
@@ -79,7 +82,8 @@ void PlayerTag::setPlayerIDX(int index) {
         if (qv::Node* ai = NodeUtil::FindChild(this, "lbAI")) ai->setVisible(player->getPlayerType() == 2);
         NodeUtil::ChildString(this, "lbName", player->getName());
         fitWidth(NodeUtil::FindChild(this, "lbName"), kNameWidth);
-        NodeUtil::ChildString(this, "lbScore", std::to_string(game->getScore(index)));
+        // The running prize total, named so it is not read as a piece count.
+        NodeUtil::ChildString(this, "lbScore", text("wdTotal") + " " + std::to_string(game->getScore(index)));
     }
     refresh();
     if (index >= 0 && index < 4) m_helper.add(GOPlayer::kEventUpdate[index], [this](int) { refresh(); });
@@ -95,6 +99,8 @@ void PlayerTag::refresh() {
     }
     if (auto* mal = dynamic_cast<YutMal*>(NodeUtil::FindChild(this, "mal")))
         mal->setCount(player->getMalsAtStart(), player->getMalsAtEnd());
+    NodeUtil::ChildString(this, "lbHome", text("wdTagHome") + " " + std::to_string(player->getMalsAtEnd()) + "/" +
+                                              std::to_string(GOPlayer::kMalCount));
     int shown = 0;
     for (int t = 0; t < kYutViews; ++t) shown += player->getYutCount(t) > 0;
     int slot = 1 - shown;
@@ -143,6 +149,7 @@ void PlayerTag::setMessage(const std::string& text) { NodeUtil::ChildString(this
 
 void PlayerTag::setRank(int rank) {
     if (qv::Node* mal = NodeUtil::FindChild(this, "mal")) mal->setVisible(rank == -1);
+    if (qv::Node* home = NodeUtil::FindChild(this, "lbHome")) home->setVisible(rank == -1);
     if (qv::Node* badge = NodeUtil::FindChild(this, "spRank")) badge->setVisible(rank != -1);
     if (rank == -1) return;
     Game* game = currentGame();

@@ -56,7 +56,7 @@ void PlayerTagControl::setTagRank(int index, int rank) {
 }
 
 void PlayerTagControl::shuffle() {
-    static const qv::Vec2 kPlaces[kTags] = {{-150, 344}, {170, 344}, {-150, -324}, {170, -324}};
+    static const qv::Vec2 kPlaces[kTags] = {{-150, 344}, {170, 344}, {-150, -356}, {170, -356}};
     Game* game = AEL::BaseSystem<GameManager>::inst().getCurGame();
     if (!game) return;
     const int n = game->getPlayerCount();

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Game/YutRule.h"
 #include "engine/core/actions/MoveActions.h"
 #include "engine/core/actions/ScaleActions.h"
 #include "engine/core/actions/Sequence.h"
@@ -38,7 +39,7 @@ bool PlayerTagYut::init() {
 void PlayerTagYut::setUpside(bool up) {
     if (up == m_upside && m_half) return;
     m_upside = up;
-    for (const char* path : {"up/spType", "up/spCount", "down/spType", "down/spCount"}) {
+    for (const char* path : {"up/spType", "up/spCount", "up/lbName", "down/spType", "down/spCount", "down/lbName"}) {
         if (qv::Node* n = NodeUtil::FindChild(this, path)) n->setVisible(false);
     }
     m_half = NodeUtil::FindChild(this, up ? "up" : "down");
@@ -50,12 +51,16 @@ void PlayerTagYut::setType(int type) {
     for (const char* path : {"up/spType", "down/spType"}) {
         if (auto* slot = dynamic_cast<SpriteSlot*>(NodeUtil::FindChild(this, path))) slot->setTextureIDX(type);
     }
+    // The name read on the board's destination buttons, so a chip says
+    // which throw it is without counting stick faces.
+    for (const char* path : {"up/lbName", "down/lbName"}) NodeUtil::ChildString(this, path, getYutName(type));
 }
 
 void PlayerTagYut::setCount(int count, int slot) {
     qv::Node* countNode = m_half ? NodeUtil::FindChild(m_half, "spCount") : nullptr;
     if (auto* counter = dynamic_cast<SpriteSlot*>(countNode)) counter->setTextureIDX(count);
     if (qv::Node* icon = m_half ? NodeUtil::FindChild(m_half, "spType") : nullptr) icon->setVisible(count > 0);
+    if (qv::Node* name = m_half ? NodeUtil::FindChild(m_half, "lbName") : nullptr) name->setVisible(count > 0);
     if (countNode) countNode->setVisible(count > 1);
 
     const qv::Vec2 target(kSlotStep * slot, 0);

@@ -1,15 +1,15 @@
 #pragma once
-// The pending throws of one throw type on a player tag: its icon and, from
+// The pending throws of one throw type on a player tag: its icon, its name and, from
 // two on, its count. Uses the half "up" or "down" of its layout
-// ("ui/yut/playertagyut.xml"; each half holds SpriteSlots "spType" and
-// "spCount").
+// ("ui/yut/playertagyut.xml"; each half holds SpriteSlots "spType",
+// "spCount" and the Label "lbName").
 
 #include "engine/core/Node.h"
 
 class PlayerTagYut : public qv::Node {
 public:
     // Design px between neighbouring slots' centres is 2 x kSlotStep.
-    static constexpr float kSlotStep = 18.0f;
+    static constexpr float kSlotStep = 26.0f;
 
     static PlayerTagYut* create();
     virtual bool init();

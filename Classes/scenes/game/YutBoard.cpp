@@ -2,6 +2,7 @@
 
 // Sections: creation | choice buttons | route lists and hops | redraw
 
+#include <cmath>
 #include <new>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "uikit/NodeCreator.h"
 #include "uikit/NodeFactory.h"
 #include "uikit/NodeUtil.h"
+#include "uikit/Sprite3X.h"
 #include "uikit/SpriteSlot.h"
 
 namespace {
@@ -39,9 +41,43 @@ constexpr int kCircleRing = 0;
 constexpr int kCircleHome = 1;
 constexpr int kCircleSelect = 2;
 constexpr int kCircleNew = 3;
+constexpr int kCircleCancel = 4;
 
 void showCircle(qv::Node* item, int index) {
     if (auto* circle = dynamic_cast<SpriteSlot*>(NodeUtil::FindChild(item, "spCircle"))) circle->setTextureIDX(index);
+}
+
+// Board px a destination's centre keeps from "Back": its ring (46 px radius
+// with the ticks) clears Back's ring and the plate hanging under it.
+constexpr float kButtonClearance = 112.0f;
+// Board px under which two buttons stand on one station.
+constexpr float kSameStation = 30.0f;
+// Board px "Back" steps aside, toward the board centre, when a destination
+// button would cover it.
+constexpr float kBackAside = 96.0f;
+// Board px left of the ring where a button beside the chair puts its plate
+// (below the ring lies the table's lower tag row).
+constexpr float kSidePlateX = -86.0f;
+
+float distance(const qv::Vec2& a, const qv::Vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Puts the caption plate of a button standing beside the chair at the
+// ring's left, level with it.
+void movePlateAside(qv::Node* item) {
+    for (const char* name : {"spPlate", "lb"}) {
+        if (qv::Node* n = NodeUtil::FindChild(item, name)) n->setPosition(48 + kSidePlateX, 48);
+    }
+}
+
+// Shows the throw name of a destination on its cream pill, sized to it.
+void showThrowName(qv::Node* item, const std::string& name) {
+    NodeUtil::ChildString(item, "lbType", name);
+    qv::Node* label = NodeUtil::FindChild(item, "lbType");
+    auto* pill = dynamic_cast<Sprite3X*>(NodeUtil::FindChild(item, "spType"));
+    if (!label || !pill) return;
+    const float w = label->getContentSize().width * label->getScaleX() + 22.0f;
+    pill->setContentSize(qv::Size(w < 48.0f ? 48.0f : w, pill->getContentSize().height));
+    pill->setVisible(!name.empty());
 }
 
 // Design px a piece rises at the middle of a hop.
@@ -131,7 +167,9 @@ void YutBoard::clearButtons() {
 qv::MenuItem* YutBoard::genYutBoardButton(int route, int kind) {
     auto* item = dynamic_cast<qv::MenuItem*>(NodeFromFile("ui/yut/yutboardbutton.xml"));
     if (!item) return nullptr;
-    item->setPosition(GetMalRoutePos(route, true));
+    const bool besideChair = route == kMalRouteStart || (kind == kButtonMove && route == kMalRouteHome);
+    item->setPosition(besideChair ? startSpot() : GetMalRoutePos(route, true));
+    if (besideChair) movePlateAside(item);
     const std::string digits = std::to_string(route);
     switch (kind) {
         case kButtonSelect:
@@ -147,8 +185,9 @@ qv::MenuItem* YutBoard::genYutBoardButton(int route, int kind) {
         case kButtonCancel:
             item->setName("btCancel");
             NodeUtil::ChildString(item, "lb", text("stCancelMal"));
-            // The chosen stack keeps its ring, so it stays clear which one goes.
-            showCircle(item, kCircleSelect);
+            // The chosen stack keeps its ring, so it stays clear which one goes;
+            // a new piece has no stack to ring: the cross plate.
+            showCircle(item, route == kMalRouteStart ? kCircleCancel : kCircleSelect);
             break;
         default:
             break;
@@ -183,6 +222,7 @@ void YutBoard::selectMal(int route) {
     Game* game = currentGame();
     GOPlayer* player = game ? game->getCurPlayer() : nullptr;
     if (!player) return;
+    qv::MenuItem* cancel = dynamic_cast<qv::MenuItem*>(m_menu->getChildByName("btCancel"));
     // Lowest throw first: where several throws reach one destination (home,
     // typically), its one button spends the lowest of them.
     std::vector<int> offered;
@@ -198,10 +238,26 @@ void YutBoard::selectMal(int route) {
         offered.push_back(dest);
         qv::MenuItem* item = genYutBoardButton(dest, kButtonMove);
         if (!item) continue;
-        NodeUtil::ChildString(item, "lbType", getYutName(t));
+        showThrowName(item, getYutName(t));
         item->setCallback([this, route, dest, t](qv::MenuItem*) { pressMove(route, dest, t); });
         m_menu->addChild(item);
+        // Neighbouring stations may touch rings, as everywhere on the board;
+        // a destination on the stack's own station, or home beside the chair
+        // under "Back"'s plate, would hide it.
+        const float apart = cancel ? distance(item->getPosition(), cancel->getPosition()) : 1e9f;
+        if (apart < kSameStation || (dest == kMalRouteHome && apart < kButtonClearance)) moveBackAside(cancel);
     }
+}
+
+void YutBoard::moveBackAside(qv::MenuItem* cancel) {
+    // Toward the board centre (up from the centre itself): into the board,
+    // away from the chair and the edge where the crowding happens.
+    const qv::Vec2 at = cancel->getPosition();
+    const float len = std::hypot(at.x, at.y);
+    const qv::Vec2 dir = len > 1.0f ? qv::Vec2(-at.x / len, -at.y / len) : qv::Vec2(0, 1);
+    cancel->setPosition(at.x + dir.x * kBackAside, at.y + dir.y * kBackAside);
+    // Off the stack, a ring around nothing would mislead: the cross plate.
+    showCircle(cancel, kCircleCancel);
 }
 
 void YutBoard::pressMove(int fromRoute, int toRoute, int yutType) {

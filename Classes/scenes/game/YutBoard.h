@@ -83,8 +83,10 @@ public:
     // Board coordinates of a route code; useStartSpot puts route 0 on the
     // start spot instead of its table entry.
     static qv::Vec2 GetMalRoutePos(int route, bool useStartSpot);
-    // Where a waiting piece stands for its button and its first hop.
-    static qv::Vec2 startSpot() { return qv::Vec2(0, 146); }
+    // Beside the chair, off the board: where the new-piece button and the
+    // home destination stand (never both at once), with their plates at the
+    // ring's left. Board coordinates.
+    static qv::Vec2 startSpot() { return qv::Vec2(206, -346); }
 
     int getAnimationTime() const { return m_animationTime; }
     void setAnimationTime(int ms) { m_animationTime = ms; }
@@ -98,6 +100,8 @@ protected:
 
 private:
     void clearButtons();
+    // Moves "Back" off a destination button that stands on or by it.
+    void moveBackAside(qv::MenuItem* cancel);
     void addStationMarks();
     void pressMove(int fromRoute, int toRoute, int yutType);
     // Adds the effect of layout `file` at the route's station after

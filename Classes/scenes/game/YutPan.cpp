@@ -51,20 +51,42 @@ YutPan* YutPan::create() {
 bool YutPan::init() {
     loadFromFile(this, "ui/yut/yutpan.xml");
     m_result = 0;
+    m_dim = NodeUtil::FindChild(this, "dim");
+    if (m_dim) {
+        m_dimOrigin = m_dim->getPosition();
+        m_dimOpacity = m_dim->getOpacity();
+    }
+    placeDim();
     NodeUtil::ChildCallback(this, "menu/bt", [this](qv::MenuItem*) { doThrow(); }, false);
     setAccelerometerEnabled(true);
     return true;
+}
+
+void YutPan::setPosition(const qv::Vec2& p) {
+    qv::Layer::setPosition(p);
+    placeDim();
+}
+
+void YutPan::placeDim() {
+    if (!m_dim) return;
+    // The dim stays on the screen while the pad slides: it cancels the pad's
+    // offset and only fades, fully in at x 0, gone at kOutsideX.
+    const qv::Vec2& at = getPosition();
+    m_dim->setPosition(m_dimOrigin.x - at.x, m_dimOrigin.y - at.y);
+    float in = 1.0f - std::fabs(at.x) / kOutsideX;
+    in = in < 0.0f ? 0.0f : (in > 1.0f ? 1.0f : in);
+    m_dim->setOpacity(static_cast<uint8_t>(std::lround(m_dimOpacity * in)));
 }
 
 void YutPan::showReadySticks() {
     for (int i = 0; i < YutType::Count; ++i) {
         qv::Node* sp = NodeUtil::FindChild(this, "sp" + std::to_string(i));
         if (!sp) continue;
-        sp->setVisible(i == m_result);
-        auto* slot = dynamic_cast<SpriteSlot*>(sp);
-        if (i != m_result || !slot) continue;
-        // The first frame of the sheet: the sticks gathered, ready to throw.
         sp->stopAllActions();
+        sp->setVisible(i == kReadySheet);
+        auto* slot = dynamic_cast<SpriteSlot*>(sp);
+        if (i != kReadySheet || !slot) continue;
+        // The first frame of the sheet: the sticks gathered, ready to throw.
         slot->setTextureIDX(0);
         const qv::Rect sheet = slot->getTextureRect();
         slot->setTextureRect(qv::Rect(sheet.origin.x, sheet.origin.y, sheet.size.width / ActionYutPan::kColumns,
@@ -119,6 +141,9 @@ void YutPan::play(int result) {
 
 void YutPan::setInside() {
     setText("");
+    // A new throw is coming: from the first frame of the slide the mat shows
+    // the gathered sticks, not the last throw.
+    if (m_state != kStateAnimating) showReadySticks();
     stopAllActions();
     setVisible(true);
     runAction(qv::Sequence::create({qv::MoveTo::create(0.15f, qv::Vec2(0, 0))}));

@@ -48,6 +48,9 @@ public:
     void setText(const std::string& text);
 
     void onAcceleration(const qv::Acceleration& acc) override;
+    // Also keeps "dim" over the whole screen, faded by how far the pad is in.
+    void setPosition(const qv::Vec2& p) override;
+    using qv::Layer::setPosition;
 
     EventSystem::Helper& helper() { return m_helper; }
 
@@ -55,13 +58,20 @@ protected:
     YutPan() = default;
 
 private:
-    // While waiting: the sticks of the last result's sheet at its first frame.
+    // The sheet whose first frame is the neutral gathered pile shown while a
+    // throw is awaited, whatever the last result was.
+    static constexpr int kReadySheet = 5;
+    // While waiting: only kReadySheet, at its first frame.
     void showReadySticks();
+    void placeDim();
 
     int m_result = 0;
     int m_state = kStateIdle;
     double m_prevX = 0, m_prevY = 0, m_prevZ = 0;
     int m_prevTime = 0;     // service clock ms of the previous sample
     bool m_primed = false;  // a previous sample exists
+    qv::Node* m_dim = nullptr;  // layout "dim", drawn at m_dimOrigin on the table
+    qv::Vec2 m_dimOrigin;
+    uint8_t m_dimOpacity = 0;
     EventSystem::Helper m_helper;
 };

@@ -7,6 +7,7 @@
 
 #include "Game/YutRule.h"
 #include "WidgetStage.h"
+#include "engine/core/TextHolder.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "scenes/game/PlayerTag.h"
@@ -59,16 +60,20 @@ TEST_F(TagTest, PendingThrowsStandInACentredRowAndACountShowsFromTwo) {
     p->incYutCount(YutType::Yut);
     p->incYutCount(YutType::Do);
     PlayerTagYut* dodo = tag->getYutView(YutType::Do);
-    EXPECT_FLOAT_EQ(dodo->getPosition().x, -18.0f) << "a new type is placed at once";
+    EXPECT_FLOAT_EQ(dodo->getPosition().x, -PlayerTagYut::kSlotStep) << "a new type is placed at once";
     qv::Node* count = NodeUtil::FindChild(yut, "up/spCount");
     advance(0.2);
     EXPECT_GT(count->getScale(), 1.0f) << "the number pulses as it changes to 2";
     advance(0.4);
-    EXPECT_FLOAT_EQ(yut->getPosition().x, 18.0f) << "an old one slides over";
+    EXPECT_FLOAT_EQ(yut->getPosition().x, PlayerTagYut::kSlotStep) << "an old one slides over";
     EXPECT_TRUE(NodeUtil::FindChild(yut, "up/spType")->isVisible());
     EXPECT_TRUE(count->isVisible());
     EXPECT_TRUE(NodeUtil::FindChild(dodo, "up/spType")->isVisible());
-    EXPECT_FALSE(NodeUtil::FindChild(dodo, "up/spCount")->isVisible()) << "one throw: its icon only";
+    EXPECT_FALSE(NodeUtil::FindChild(dodo, "up/spCount")->isVisible()) << "one throw: no count";
+    qv::Node* name = NodeUtil::FindChild(dodo, "up/lbName");
+    ASSERT_NE(dynamic_cast<qv::TextHolder*>(name), nullptr);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(dynamic_cast<qv::TextHolder*>(name)->getString(), getYutName(YutType::Do)) << "each chip names its throw";
     for (int t : {0, 1, 3, 4, 6}) EXPECT_FALSE(NodeUtil::FindChild(tag->getYutView(t), "up/spType")->isVisible());
 }
 
@@ -134,8 +139,8 @@ TEST_F(TagTest, TheTagsMoveToThePlacesOfTheTurnOrder) {
     advance(4.0);
     EXPECT_EQ(control->getTag(1)->getPosition(), qv::Vec2(-150, 344));
     EXPECT_EQ(control->getTag(2)->getPosition(), qv::Vec2(170, 344));
-    EXPECT_EQ(control->getTag(0)->getPosition(), qv::Vec2(-150, -324));
-    EXPECT_EQ(control->getTag(3)->getPosition(), qv::Vec2(170, -324)) << "an empty seat stays";
+    EXPECT_EQ(control->getTag(0)->getPosition(), qv::Vec2(-150, -356));
+    EXPECT_EQ(control->getTag(3)->getPosition(), qv::Vec2(170, -356)) << "an empty seat stays";
 }
 
 TEST_F(TagTest, TheTagCountsWaitingPiecesAndShowsTheHomeOnesInTheirHomeLook) {
@@ -159,4 +164,22 @@ TEST_F(TagTest, ALongNameIsDrawnSmallerToKeepClearOfThePieces) {
     EXPECT_LT(name->getScale(), 1.0f);
     EXPECT_LE(name->getContentSize().width * name->getScale(), 136.5f);
     EXPECT_FLOAT_EQ(NodeUtil::FindChild(control->getTag(0), "lbName")->getScale(), 1.0f);
+}
+
+TEST_F(TagTest, TheTagSaysHowManyPiecesAreHomeAndNamesTheScore) {
+    build(GameType::Solo11);
+    GOPlayer* p = game->getPlayer(0);
+    PlayerTag* tag = control->getTag(0);
+    auto textOf = [tag](const char* path) {
+        auto* holder = dynamic_cast<qv::TextHolder*>(NodeUtil::FindChild(tag, path));
+        return holder ? holder->getString() : std::string("?");
+    };
+    const StringBag& bag = AEL::BaseSystem<StringBag>::inst();
+    EXPECT_EQ(textOf("lbHome"), bag.get("wdTagHome") + " 0/4");
+    p->setMalRoute(0, kMalRouteHome);
+    p->setMalRoute(1, kMalRouteHome);
+    AEL::BaseSystem<EventSystem>::inst().postMessage(GOPlayer::kEventUpdate[0], 0);
+    advance(0.1);
+    EXPECT_EQ(textOf("lbHome"), bag.get("wdTagHome") + " 2/4");
+    EXPECT_EQ(textOf("lbScore").rfind(bag.get("wdTotal") + " ", 0), 0u) << textOf("lbScore");
 }

@@ -125,6 +125,36 @@ TEST_P(WidgetLook, BoardOffersTheDestinationsOfAStackOfTwo) {
     expectLooksLike(crop(0, 146, 600, 312), "board_destinations");
 }
 
+TEST_P(WidgetLook, BoardOffersHomeBesideTheChairClearOfTheTagsAndOfBack) {
+    YutBoard* board = addBoard();
+    PlayerTagControl* tags = PlayerTagControl::create();
+    head->addChild(tags);
+    GOPlayer* me = game->getPlayer(0);
+    me->setMalRoute(0, 20);
+    me->setMalRoute(1, 17);
+    game->getPlayer(3)->setMalRoute(0, 19);
+    board->updateMals();
+    board->updateMals_InitPos();
+    me->incYutCount(YutType::Do);
+    me->incYutCount(YutType::Gae);
+    board->selectMal(20);
+    advance(0.5);
+    // The start / goal corner and the lower tags under it.
+    expectLooksLike(crop(160, -260, 320, 260), "board_goal");
+}
+
+TEST_P(WidgetLook, BoardOffersANewPieceBesideTheChair) {
+    YutBoard* board = addBoard();
+    GOPlayer* me = game->getPlayer(0);
+    me->setMalRoute(0, 4);
+    board->updateMals();
+    board->updateMals_InitPos();
+    me->incYutCount(YutType::Gul);
+    board->showMals();
+    advance(0.5);
+    expectLooksLike(crop(160, -220, 320, 260), "board_new");
+}
+
 TEST_P(WidgetLook, PadShowsTheSticksOfAYut) {
     addBoard();
     YutPan* pan = YutPan::create();

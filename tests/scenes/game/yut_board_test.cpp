@@ -303,3 +303,43 @@ TEST_F(BoardTest, TheGoalEffectComesWhenThePieceGetsHomeAndRemovesItself) {
     EXPECT_EQ(NodeUtil::FindChild(image, "goal"), nullptr);
     EXPECT_FALSE(board->getMalView(0, 0)->isVisible());
 }
+
+TEST_F(BoardTest, HomeStandsBesideTheChairAndBackStepsOffItButStaysOnItsStackOtherwise) {
+    struct Case {
+        int stack, throwType;
+        const char* dest;
+        bool backMoves;
+    };
+    const Case cases[] = {
+        {20, YutType::Do, "btMove83", true},   // home right under corner 20's Back
+        {19, YutType::Gae, "btMove83", true},  // home under station 19's Back plate
+        {3, YutType::Do, "btMove4", false},    // a neighbour station: Back stays on the stack
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dest + std::string(" from ") + std::to_string(c.stack));
+        place(0, {c.stack});
+        settle();
+        game->getCurPlayer()->clearYutCount();
+        game->getCurPlayer()->incYutCount(c.throwType);
+        board->selectMal(c.stack);
+        qv::Node* dest = NodeUtil::FindChild(board, std::string("menu/") + c.dest);
+        qv::Node* back = NodeUtil::FindChild(board, "menu/btCancel");
+        ASSERT_TRUE(dest && back);
+        const qv::Vec2 b = back->getPosition(), d = dest->getPosition();
+        if (std::string(c.dest) == "btMove83") {
+            EXPECT_EQ(d, YutBoard::startSpot());
+            EXPECT_LT(d.y, routePos(20).y) << "below the board's bottom row, by the chair";
+        }
+        EXPECT_EQ(b == routePos(c.stack), !c.backMoves);
+        if (c.backMoves) EXPECT_GT(std::hypot(b.x - d.x, b.y - d.y), 110.0f);
+    }
+}
+
+TEST_F(BoardTest, TheNewPieceButtonStandsBesideTheChairNotOnTheBoard) {
+    game->getCurPlayer()->incYutCount(YutType::Do);
+    board->showMals();
+    qv::Node* add = NodeUtil::FindChild(board, "menu/btSelect0");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->getPosition(), YutBoard::startSpot());
+    EXPECT_LT(add->getPosition().y, routePos(20).y);
+}

@@ -49,10 +49,10 @@ protected:
 
 TEST_F(PanTest, AHumanThrowsByTheButtonAndTheResultComesFourHundredMsLater) {
     std::vector<uint8_t> px(1024 * 1024 * 4, 200);
-    qv::TextureCache::inst().addImage(qv::Image::createWithRGBA(1024, 1024, px.data()), "game/yut/throw0.png");
+    qv::TextureCache::inst().addImage(qv::Image::createWithRGBA(1024, 1024, px.data()), "game/yut/throw5.png");
     pan->setState(YutPan::kStateWaiting);
     EXPECT_EQ(notice(), AEL::BaseSystem<StringBag>::inst().get("stShakeOrTouch"));
-    qv::Node* ready = NodeUtil::FindChild(pan, "sp0");
+    qv::Node* ready = NodeUtil::FindChild(pan, "sp5");
     EXPECT_TRUE(ready->isVisible()) << "the sticks wait gathered on the mat";
     EXPECT_EQ(ready->getContentSize(), qv::Size(256, 256)) << "one frame of the sheet";
     ASSERT_TRUE(drv().tapNode("stage/pan/menu/bt"));
@@ -162,4 +162,39 @@ TEST_F(PanTest, TheSticksPlaySixteenFramesCutFromTheirPlaceInAnAtlas) {
 TEST(ActionYutPanFrames, FramesRunLeftToRightTopToBottomAndEndOnTheLast) {
     const std::pair<float, int> cases[] = {{0.0f, 0}, {0.0624f, 0}, {0.0626f, 1}, {0.5f, 8}, {0.99f, 15}, {1.0f, 15}};
     for (const auto& [t, f] : cases) EXPECT_EQ(ActionYutPan::frameAt(t), f) << t;
+}
+
+TEST_F(PanTest, SlidingInAfterAThrowShowsOnlyTheGatheredSticksFromTheFirstFrame) {
+    pan->setState(YutPan::kStateWaiting);
+    pan->doThrow();
+    stepMs(1500);
+    ASSERT_EQ(pan->getState(), YutPan::kStateResult);
+    pan->setOutside();
+    stepMs(300);
+    pan->setInside();  // the hand-over: the state is still the last result
+    for (int i = 0; i < YutType::Count; ++i)
+        EXPECT_EQ(NodeUtil::FindChild(pan, "sp" + std::to_string(i))->isVisible(), i == 5) << "sheet " << i;
+}
+
+TEST_F(PanTest, TheDimStaysOnTheScreenAndOnlyFadesWhileThePadSlides) {
+    qv::Node* dim = NodeUtil::FindChild(pan, "dim");
+    ASSERT_NE(dim, nullptr);
+    pan->setPosition(0, 0);
+    const qv::Vec2 origin = dim->convertToWorldSpace(qv::Vec2(0, 0));
+    const int full = dim->getOpacity();
+    EXPECT_GT(full, 0);
+    pan->setOutside();
+    int last = full;
+    for (int f = 0; f < 12; ++f) {
+        stepMs(16);
+        const qv::Vec2 at = dim->convertToWorldSpace(qv::Vec2(0, 0));
+        EXPECT_NEAR(at.x, origin.x, 0.01f) << "frame " << f;
+        EXPECT_NEAR(at.y, origin.y, 0.01f) << "frame " << f;
+        EXPECT_LE(dim->getOpacity(), last) << "frame " << f;
+        last = dim->getOpacity();
+    }
+    EXPECT_EQ(last, 0) << "gone once the pad is out";
+    pan->setInside();
+    stepMs(300);
+    EXPECT_EQ(dim->getOpacity(), full);
 }
