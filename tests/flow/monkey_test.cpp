@@ -97,7 +97,9 @@ public:
         return m_app.until(
             [this] {
                 if (m_app.screenAs<MainScene>()) return true;
-                if (m_app.dialogs.answerBox(1)) return false;
+                // At the table the only question is "leave this game?": yes.
+                // Elsewhere (the app's quit question): no.
+                if (m_app.dialogs.answerBox(m_app.screenAs<LocalGameScene>() ? 0 : 1)) return false;
                 if (++m_tries % 15 != 0) return false;
                 if (m_app.screenAs<LocalGameScene>() && !m_app.find("resultDialog")) {
                     qv::Node* quit = m_app.find("gameMenu/menu/btQuit");

@@ -1,5 +1,6 @@
 #include "scenes/game/BoardFocus.h"
 
+#include <algorithm>
 #include <new>
 
 #include "engine/core/Menu.h"
@@ -45,8 +46,15 @@ void BoardFocus::refresh() {
         m_index = 0;
         // Destinations first: the cancel button is the last resort.
         if (m_names.size() > 1 && m_names[0] == "btCancel") m_index = 1;
+        placeRing();
+        if (m_onChange) m_onChange();
+        return;
     }
     placeRing();
+}
+
+bool BoardFocus::showsDestinations() const {
+    return std::find(m_names.begin(), m_names.end(), "btCancel") != m_names.end();
 }
 
 void BoardFocus::move(int by) {

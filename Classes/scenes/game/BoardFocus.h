@@ -8,6 +8,7 @@
 // shows only once a key has been used (a touch player never sees it) and
 // only while there are buttons. Layout "ui/game/focusring.xml".
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     bool isRingShown() const;
     // Re-reads the board's buttons now (also done every frame).
     void refresh();
+    // True while the buttons are a picked stack's destinations (with
+    // "btCancel"), false for the stack choice or no buttons.
+    bool showsDestinations() const;
+    // Called from refresh() whenever the set of buttons has changed.
+    void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
 
 private:
     explicit BoardFocus(YutBoard* board) : m_board(board) {}
@@ -45,4 +51,5 @@ private:
     int m_index = 0;
     bool m_keyUsed = false;
     bool m_enabled = true;
+    std::function<void()> m_onChange;
 };

@@ -10,6 +10,8 @@
 #include "scenes/game/GameScreens.h"
 #include "system/SoundManager.h"
 #include "system/base/BaseSystem.h"
+#include "system/base/StringBag.h"
+#include "uikit/AEMessageBox.h"
 #include "uikit/ActionBuilders.h"
 #include "uikit/NodeCreator.h"
 #include "uikit/NodeFactory.h"
@@ -48,7 +50,7 @@ bool GameMenu::init() {
     m_open = false;
     NodeUtil::ChildCallback(this, "menu/btMenu", [this](qv::MenuItem*) { setOpen(true); });
     NodeUtil::ChildCallback(this, "menu/btContinue", [this](qv::MenuItem*) { setOpen(false); });
-    NodeUtil::ChildCallback(this, "menu/btQuit", [](qv::MenuItem*) { GameScreens::GoToLobby(); });
+    NodeUtil::ChildCallback(this, "menu/btQuit", [this](qv::MenuItem*) { askQuit(); });
     NodeUtil::ChildCallback(
         this, "menu/btSFX",
         [this](qv::MenuItem*) {
@@ -63,6 +65,7 @@ bool GameMenu::init() {
         refreshSwitches();
     });
     refreshSwitches();
+    if (qv::Node* panel = NodeUtil::FindChild(this, "spPanel")) panel->setVisible(false);
     // The row starts closed: disabled and out of sight.
     for (const RowButton& b : kRow) {
         qv::Node* n = NodeUtil::FindChild(this, b.path);
@@ -89,8 +92,27 @@ void GameMenu::refreshSwitches() {
     if (qv::Node* n = NodeUtil::FindChild(this, "menu/btBGM/spOff")) n->setVisible(!bgm);
 }
 
+void GameMenu::askQuit() {
+    StringBag& texts = AEL::BaseSystem<StringBag>::inst();
+    // One mis-tap must not lose the game. The answer comes a frame later at
+    // the earliest: it leaves only if this menu (so its table) still stands.
+    std::weak_ptr<bool> alive = m_alive;
+    AEMessageBox::Show(texts.get("wdMenuLobby"), texts.get("stQuitGameMessage"), [alive](int result) {
+        if (result == kLeaveAnswer && !alive.expired()) GameScreens::GoToLobby();
+    });
+}
+
 void GameMenu::setOpen(bool open) {
     m_open = open;
+    if (qv::Node* panel = NodeUtil::FindChild(this, "spPanel")) {
+        panel->stopAllActions();
+        if (open) {
+            panel->setVisible(true);
+        } else {
+            const float last = kRow[3].delay;
+            panel->runAction(qv::Sequence::create({qv::DelayTime::create(last + kSlideSeconds), actionVisible(false)}));
+        }
+    }
     for (const RowButton& b : kRow) {
         qv::Node* n = NodeUtil::FindChild(this, b.path);
         if (!n) continue;

@@ -8,6 +8,7 @@
 
 #include "Game/Game.h"
 #include "ael/AEConvert.h"
+#include "engine/core/Menu.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/TimeSource.h"
@@ -41,12 +42,17 @@ std::string text(const char* key) { return the<StringBag>().get(key); }
 void sound(const char* name) { the<SoundManager>().playSFX(name); }
 int frameClock() { return the<BasicSystem>().getCurrentTime(); }
 
+static_assert(LocalGameScene::kCaptureShowMs >= YutBoard::kEffectSeconds * 1000, "the burst ends before the next step");
+
 // Live tables by serial, for answers that come back through the queue.
 std::map<int, LocalGameScene*>& liveTables() {
     static std::map<int, LocalGameScene*> s;
     return s;
 }
 int g_nextSerial = 0;
+
+// Z of the focus ring among the board's layers (above the pieces at 0).
+constexpr int kFocusZ = 1;
 
 int g_tempCreatorLocalGameScene = registerNodeCreator(
     "LocalGameScene", [](AEL::AEXml*) -> qv::Node* { return LocalGameScene::createScene(); });
@@ -87,7 +93,16 @@ bool LocalGameScene::init() {
     if (m_board) {
         m_board->setMoveHandler([this](int from, int to, int type) { humanMove(from, to, type); });
         m_focus = BoardFocus::create(m_board);
-        m_board->addChild(m_focus, 100);
+        // The ring goes just under the buttons, over the pieces: the
+        // buttons' "Go"/"Pick" plates and throw names stay readable on it.
+        qv::Node* menu = m_board->getMenu();
+        if (m_focus && menu && menu->getParent()) {
+            menu->setLocalZOrder(kFocusZ + 1);
+            menu->getParent()->addChild(m_focus, kFocusZ);
+        } else if (m_focus) {
+            m_board->addChild(m_focus, 100);
+        }
+        if (m_focus) m_focus->setChangeHandler([this] { onBoardChoiceChanged(); });
     }
     m_helper.add(YutPan::kEventOnResult, [this](int) { onThrowResult(); });
     setKeyboardEnabled(true);
@@ -189,11 +204,13 @@ void LocalGameScene::enterOrderStep(int subState) {
                 setOrderState(2);
             });
             break;
-        case 5:
-            setNotice("");
+        case 5: {
             if (m_tagControl)
                 for (int i = 0; i < 4; ++i) m_tagControl->setTagMessage(i, "");
             g->readyForPlay();
+            // The order is decided: the first of it is the current seat.
+            const GOPlayer* first = g->getCurPlayer();
+            setNotice(first ? formatNameNotice(text("stFirstTurn"), first->getName()) : std::string());
             if (m_pan) m_pan->setOutside();
             if (m_tagControl) {
                 m_tagControl->shuffle();
@@ -201,6 +218,7 @@ void LocalGameScene::enterOrderStep(int subState) {
             }
             m_helper.addUpdator(kOrderDecidedMs, [this](int) { setState(kPlay); });
             break;
+        }
         default:
             break;
     }
@@ -323,6 +341,16 @@ void LocalGameScene::decide() {
     setPlayState(2);
 }
 
+void LocalGameScene::onBoardChoiceChanged() {
+    // The prompt follows the human's step on the board: a stack, then where
+    // it goes (and back again on "Back"). No buttons: the move is made and
+    // the move step sets its own notice.
+    const GOPlayer* p = game() ? game()->getCurPlayer() : nullptr;
+    if (m_state != kPlay || m_subState != 5 || !p || p->getPlayerType() != 1 || !m_focus || !m_focus->hasTargets())
+        return;
+    setNotice(text(m_focus->showsDestinations() ? "stChoiceDest" : "stChoiceMal"));
+}
+
 void LocalGameScene::humanMove(int fromRoute, int toRoute, int yutType) {
     // Only the human seat's own decision: a late tap after the move, or a
     // button left over from another turn, changes nothing.
@@ -336,15 +364,26 @@ void LocalGameScene::moveMal(int fromRoute, int toRoute, int yutType) {
     Game* g = game();
     if (GOPlayer* p = g->getCurPlayer()) p->decYutCount(yutType);
     const int captured = g->moveMal(fromRoute, toRoute);
+    // The board has booked this move's animation by now: what the move
+    // brings is told when the mover lands, and the next step waits until
+    // the capture burst has played, so the player sees what was caught.
+    const int landMs = m_board ? m_board->getAnimationTime() : 0;
     if (captured > 0) {
-        setNotice(text("stCatch"));
-        sound("nice.wav");
+        m_helper.addUpdator(landMs, [this](int) {
+            setNotice(text("stCatch"));
+            sound("nice.wav");
+        });
+        const int afterBurstMs = std::max(kStepMs, landMs + kCaptureShowMs);
         if (yutType != YutType::Yut && yutType != YutType::Mo) {
-            waitForThrow();
-            return;
+            m_subState = kWaiting;
+            m_helper.addUpdator(afterBurstMs, [this](int) { waitForThrow(); });
+        } else {
+            m_subState = 5;
+            m_helper.addUpdator(afterBurstMs, [this](int) { decide(); });
         }
+        return;
     }
-    if (toRoute == kMalRouteHome) sound("nice.wav");
+    if (toRoute == kMalRouteHome) m_helper.addUpdator(landMs, [](int) { sound("nice.wav"); });
     setPlayState(5);
 }
 

@@ -58,6 +58,9 @@ public:
     static constexpr int kPlayAnnounceMs = 1600;
     static constexpr int kStepMs = 800;
     static constexpr int kAIMinMs = 1200;
+    // Milliseconds a capture is given on screen after the mover lands (the
+    // board's burst) before the bonus throw or the next decision.
+    static constexpr int kCaptureShowMs = 800;
 
     // A new scene holding a new table layer with tag 1 (the layout element's
     // form; the game itself builds the table with SceneUtil::Create).
@@ -109,6 +112,7 @@ private:
     void onAIAnswer(const AIAnswer& answer);
     void applyAIAnswer(const AIAnswer& answer);
     void announceTurn();
+    void onBoardChoiceChanged();
     void humanMove(int fromRoute, int toRoute, int yutType);
     void throwByKey();
     int stepDelay() const;

@@ -5,6 +5,7 @@
 
 #include "TableFixture.h"
 #include "engine/core/MenuItem.h"
+#include "engine/platform/PlatformDialogs.h"
 #include "scenes/common/ScreenRoutes.h"
 #include "scenes/game/GameMenu.h"
 
@@ -13,6 +14,7 @@ protected:
     void SetUp() override {
         TableTest::SetUp();
         setUpGame(Solo11, "hx");
+        qv::PlatformDialogs::setPresenter(&m_dialogs);
         startTable();
         frame();
     }
@@ -20,9 +22,23 @@ protected:
         the<SoundManager>().setSFXOn(true);
         the<SoundManager>().setBGMOn(true);
         ScreenRoutes::Register(ScreenRoutes::kLobby, {});
+        qv::PlatformDialogs::setPresenter(nullptr);
         TableTest::TearDown();
     }
     GameMenu* menu() { return table()->gameMenu(); }
+    // Message boxes, kept until the test answers them.
+    struct Dialogs : qv::PlatformDialogPresenter {
+        struct Box {
+            std::string message;
+            std::function<void(int)> answer;
+        };
+        void showMessageBox(const std::string&, const std::string& message, std::function<void(int)> onResult) override {
+            boxes.push_back({message, std::move(onResult)});
+        }
+        void showTextEntry(const std::string&, const std::string&,
+                           std::function<void(int, const std::string&)>) override {}
+        std::vector<Box> boxes;
+    } m_dialogs;
     // Every row button stands open (y 0, shown, enabled) or closed.
     void expectRow(bool open) {
         for (const char* b : {"btContinue", "btQuit", "btBGM", "btSFX"}) {
@@ -65,7 +81,7 @@ TEST_F(InGameMenu, TheGameGoesOnWhileItIsOpen) {
     EXPECT_EQ(table()->getState(), LocalGameScene::kOrder);
 }
 
-TEST_F(InGameMenu, QuitGoesToTheLobby) {
+TEST_F(InGameMenu, QuitAsksFirstAndLeavesForTheLobbyOnlyOnYes) {
     ScreenRoutes::Register(ScreenRoutes::kLobby, [] {
         qv::Scene* s = qv::Scene::create();
         qv::Node* n = qv::Node::create();
@@ -75,11 +91,37 @@ TEST_F(InGameMenu, QuitGoesToTheLobby) {
     });
     key(qv::KeyCode::Back);
     wait(0.5);
+    for (int answer : {1, 0}) {
+        m_dialogs.boxes.clear();
+        ASSERT_TRUE(tap("head/gameMenu/menu/btQuit"));
+        ASSERT_EQ(m_dialogs.boxes.size(), 1u);
+        EXPECT_EQ(m_dialogs.boxes[0].message, the<StringBag>().get("stQuitGameMessage"));
+        frame();
+        EXPECT_NE(table(), nullptr) << "nothing happens before the answer";
+        m_dialogs.boxes[0].answer(answer);
+        frames(2);  // the answer comes in through the main-thread queue
+        qv::Scene* running = qv::Director::inst().getRunningScene();
+        ASSERT_NE(running, nullptr);
+        EXPECT_EQ(running->getChildByName("lobby") != nullptr, answer == 0) << answer;
+    }
+}
+
+TEST_F(InGameMenu, ALateYesAfterTheTableIsGoneLeavesNothing) {
+    int lobbies = 0;
+    ScreenRoutes::Register(ScreenRoutes::kLobby, [&lobbies] {
+        ++lobbies;
+        return qv::Scene::create();
+    });
+    key(qv::KeyCode::Back);
+    wait(0.5);
     ASSERT_TRUE(tap("head/gameMenu/menu/btQuit"));
-    frame();
-    qv::Scene* running = qv::Director::inst().getRunningScene();
-    ASSERT_NE(running, nullptr);
-    EXPECT_NE(running->getChildByName("lobby"), nullptr);
+    ASSERT_EQ(m_dialogs.boxes.size(), 1u);
+    qv::Director::inst().replaceScene(qv::Scene::create());
+    frames(2);
+    ASSERT_EQ(table(), nullptr);
+    m_dialogs.boxes[0].answer(0);
+    frames(2);
+    EXPECT_EQ(lobbies, 0);
 }
 
 TEST_F(InGameMenu, SwitchingEffectsOnClicksAndSwitchingThemOffIsSilent) {

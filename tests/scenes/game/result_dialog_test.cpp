@@ -65,6 +65,7 @@ struct Finish {
     int type;
     std::vector<int> places;
     std::vector<int> badges;  // rank texture per visible row
+    std::string winner;
 };
 
 class ResultDialogRows : public ResultDialog, public ::testing::WithParamInterface<Finish> {};
@@ -91,13 +92,32 @@ TEST_P(ResultDialogRows, ShowEachPlaceWithThePrizeAndTheSavedTotal) {
         EXPECT_EQ(badge->getTexture(), expected->getTexture()) << "row " << i;
         EXPECT_TRUE(badge->getTextureRect() == expected->getTextureRect()) << "row " << i;
     }
+    EXPECT_EQ(label("resultDialog/dialog/lbWinner"), f.winner);
+
+    // The panel fits its rows: the buttons come right under the last row
+    // (no empty band), inside the panel, and the panel stays centred.
+    const int rows = static_cast<int>(f.badges.size());
+    const float rowY = node("resultDialog/dialog/slot" + std::to_string(rows - 1))->getPosition().y;
+    qv::Node* button = node("resultDialog/dialog/menu/btBack");
+    const float buttonTop = node("resultDialog/dialog/menu")->getPosition().y + button->getPosition().y +
+                            button->getContentSize().height / 2;
+    const float buttonBottom = buttonTop - button->getContentSize().height;
+    EXPECT_GT(rowY - 38 - buttonTop, 10.0f);
+    EXPECT_LT(rowY - 38 - buttonTop, 60.0f);
+    qv::Node* panel = node("resultDialog/dialog/spPanel");
+    const float panelTop = panel->getPosition().y + panel->getContentSize().height / 2;
+    const float panelBottom = panelTop - panel->getContentSize().height;
+    EXPECT_LT(panelBottom, buttonBottom - 20);
+    EXPECT_GT(panelBottom, buttonBottom - 70);
+    EXPECT_NEAR(panelTop + panelBottom, 0.0f, 1.0f);
+    EXPECT_GT(node("resultDialog/dialog/spRibbon")->getPosition().y, node("resultDialog/dialog/lbWinner")->getPosition().y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ResultDialogRows,
-                         ::testing::Values(Finish{Solo11, {1, 0, 2, 3}, {0, 3}},
-                                           Finish{Solo111, {2, 0, 1, 3}, {0, 1, 3}},
-                                           Finish{Solo1111, {3, 1, 0, 2}, {0, 1, 2, 3}},
-                                           Finish{Team, {2, 3, 0, 1}, {0, 0, 3, 3}}));
+                         ::testing::Values(Finish{Solo11, {1, 0, 2, 3}, {0, 3}, "Seat2 wins!"},
+                                           Finish{Solo111, {2, 0, 1, 3}, {0, 1, 3}, "Seat3 wins!"},
+                                           Finish{Solo1111, {3, 1, 0, 2}, {0, 1, 2, 3}, "Seat4 wins!"},
+                                           Finish{Team, {2, 3, 0, 1}, {0, 0, 3, 3}, "Team B wins!"}));
 
 TEST_F(ResultDialog, ADoneReportWithoutAChoiceChangesNothing) {
     LocalGameScene* t = finishWith(Solo11, {0, 1});

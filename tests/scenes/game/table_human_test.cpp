@@ -125,6 +125,10 @@ TEST_F(TableHuman, TheFocusRingWalksTheButtonsBothWays) {
     const std::vector<std::string> buttons = boardButtons();
     key(qv::KeyCode::Tab);
     EXPECT_TRUE(t->focus()->isRingShown());
+    // Drawn under the buttons, so their plates ("Go", "Pick") stay readable.
+    qv::Node* menu = t->board()->getMenu();
+    EXPECT_EQ(t->focus()->getParent(), menu->getParent());
+    EXPECT_LT(t->focus()->getLocalZOrder(), menu->getLocalZOrder());
     const std::string second = t->focus()->focusedName();
     key(qv::KeyCode::Left);
     key(qv::KeyCode::Up);
@@ -140,4 +144,9 @@ TEST_F(TableHuman, TheFocusRingWalksTheButtonsBothWays) {
     ASSERT_FALSE(after.empty());
     EXPECT_NE(std::find(after.begin(), after.end(), "btCancel"), after.end());
     EXPECT_EQ(t->focus()->focusedName().rfind("btMove", 0), 0u) << t->focus()->focusedName();
+    // The prompt follows: where to go, and back to the stacks on "Back".
+    EXPECT_EQ(label("head/lbNotice"), the<StringBag>().get("stChoiceDest"));
+    ASSERT_TRUE(tap("head/board/menu/btCancel"));
+    frame();
+    EXPECT_EQ(label("head/lbNotice"), the<StringBag>().get("stChoiceMal"));
 }
