@@ -111,10 +111,10 @@ def prune_cache():
 
 def run_generator(path, out_dir):
     name = os.path.splitext(os.path.basename(path))[0]
-    spec = importlib.util.spec_from_file_location('qvart_' + os.path.basename(os.path.dirname(path)) + '_' + name,
-                                                  path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    found = importlib.util.spec_from_file_location('qvart_' + os.path.basename(os.path.dirname(path)) + '_' + name,
+                                                   path)
+    mod = importlib.util.module_from_spec(found)
+    found.loader.exec_module(mod)
     mod.generate(out_dir)
     return os.path.relpath(path, ROOT)
 

@@ -36,10 +36,10 @@ class Workshop:
         sox('-n', '-r', RATE, '-c', 1, *FLOAT, out, 'synth', '%.6f' % length, color, *effects)
         return out
 
-    def tone(self, length, spec, effects=()):
+    def tone(self, length, synth_args, effects=()):
         """sox synth of one waveform (e.g. 'sine 880', 'pluck 440')."""
         out = self.new()
-        sox('-n', '-r', RATE, '-c', 1, *FLOAT, out, 'synth', '%.6f' % length, *spec.split(), *effects)
+        sox('-n', '-r', RATE, '-c', 1, *FLOAT, out, 'synth', '%.6f' % length, *synth_args.split(), *effects)
         return out
 
     def apply(self, src, *effects):
