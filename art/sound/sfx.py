@@ -143,12 +143,16 @@ def click(w):
 
 
 def move(w):
-    """Every station a piece hops to: a wooden piece set down on the cloth
-    mat, a soft low knock, 160 ms (four of them a second must not tire)."""
+    """Every station a piece hops to. The hop sounds as it starts, and the
+    piece arrives about 0.1 s later (most of a 0.2 s ease-out move), so the
+    file is the hop itself: a faint brush of the piece lifted off the cloth
+    mat, then at 0.11 s the soft low knock of it set down; 0.28 s, and one
+    hop's knock has died before the next one's (0.25 s apart)."""
     knock = w.struck([(540, 20, 1.0), (1180, 22, 0.45), (2350, 22, 0.16), (150, 2.5, 0.9)], 0.16,
                      contact=0.004, contact_lp=2600)
     cloth = w.noise(0.05, 'pinknoise', ['bandpass', 3500, '0.8q', 'fade', 'q', 0.004, 0.05, 0.04])
-    room = w.mix([(knock, 0.0, 1.0), (cloth, 0.0, 0.05)], 0.17)
+    lift = w.noise(0.1, 'pinknoise', ['bandpass', 2500, '0.7q', 'fade', 'q', 0.05, 0.1, 0.05])
+    room = w.mix([(lift, 0.0, 0.012), (knock, 0.11, 1.0), (cloth, 0.11, 0.05)], 0.28)
     return w.apply(room, 'reverb', 12, 60, 15, 100, 0, 0, 'highpass', 70)
 
 
