@@ -31,7 +31,7 @@ LENGTHS = {
     'turn.wav': (0.2, 0.6),      # each turn's announcement
     'nice.wav': (0.2, 0.6),      # Yut/Mo, capture, home
     'cry.wav': (0.2, 0.6),       # Nack, wasted BackDo
-    'throw.wav': (0.5, 1.0),     # under the 1 s stick tumble
+    'throw.wav': (0.8, 1.3),     # the 1 s stick tumble, landing at 0.69 s
     'start.wav': (0.5, 1.6),     # 1.6 s before the first turn
     'win.wav': (1.0, 3.0),       # the game is over, music stopped
     'lose.wav': (0.5, 2.0),
