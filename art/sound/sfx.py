@@ -143,12 +143,16 @@ def click(w):
 
 
 def move(w):
-    """Every station a piece hops to: a wooden piece set down on the cloth
-    mat, a soft low knock, 160 ms (four of them a second must not tire)."""
+    """Every station a piece hops to. The hop sounds as it starts, and the
+    piece arrives about 0.1 s later (most of a 0.2 s ease-out move), so the
+    file is the hop itself: a faint brush of the piece lifted off the cloth
+    mat, then at 0.11 s the soft low knock of it set down; 0.28 s, and one
+    hop's knock has died before the next one's (0.25 s apart)."""
     knock = w.struck([(540, 20, 1.0), (1180, 22, 0.45), (2350, 22, 0.16), (150, 2.5, 0.9)], 0.16,
                      contact=0.004, contact_lp=2600)
     cloth = w.noise(0.05, 'pinknoise', ['bandpass', 3500, '0.8q', 'fade', 'q', 0.004, 0.05, 0.04])
-    room = w.mix([(knock, 0.0, 1.0), (cloth, 0.0, 0.05)], 0.17)
+    lift = w.noise(0.1, 'pinknoise', ['bandpass', 2500, '0.7q', 'fade', 'q', 0.05, 0.1, 0.05])
+    room = w.mix([(lift, 0.0, 0.012), (knock, 0.11, 1.0), (cloth, 0.11, 0.05)], 0.28)
     return w.apply(room, 'reverb', 12, 60, 15, 100, 0, 0, 'highpass', 70)
 
 
@@ -204,36 +208,43 @@ def cry(w):
     return w.mix([(sag, 0.0, 1.0), (thud, 0.17, 0.18)], 0.6)
 
 
+# When the sticks of the 1 s tumble touch the mat: its frame f shows from
+# f/16 s; frame 11 (0.69 s) is the first on the mat, the small bounce comes
+# down in frame 14 (0.875 s), and they lie still from there.
+THROW_LANDING_S = 0.69
+THROW_BOUNCE_S = 0.875
+
+
 def throw(w):
-    """The four sticks tossed (played with the 1 s tumble): a short swish,
-    then four birch sticks landing on the mat at once and bouncing, with a
-    clack where two strike each other; settles by 0.8 s, 0.95 s in all."""
+    """The four sticks tossed (played as the 1 s tumble starts): a soft swish
+    while they fly, then four birch sticks landing on the mat together with
+    the landing frame, a clack where two strike each other, the small bounce
+    coming down, and a last rocking; 1.15 s."""
     rng = random.Random(4)
-    swish = w.noise(0.3, 'pinknoise', ['highpass', 600, 'lowpass', 3200, 'fade', 'h', 0.22, 0.3, 0.08])
-    layers = [(swish, 0.0, 0.035)]
+    swish = w.noise(0.62, 'pinknoise', ['highpass', 600, 'lowpass', 3200, 'fade', 'h', 0.3, 0.62, 0.28])
+    layers = [(swish, 0.03, 0.03)]
     for stick in range(4):
         f1 = 1060 + stick * 70 + rng.uniform(-25, 25)
-        land = 0.28 + stick * 0.028 + rng.uniform(0, 0.02)
+        lands = [THROW_LANDING_S + stick * 0.011 + rng.uniform(0, 0.008),
+                 THROW_BOUNCE_S + rng.uniform(-0.015, 0.015),
+                 THROW_BOUNCE_S + 0.06 + rng.uniform(0, 0.02)]
         gain = 1.0 - 0.12 * stick
-        gap = 0.11 + rng.uniform(0, 0.03)
-        for bounce in range(3):
+        for bounce, land in enumerate(lands):
             modes = [(f1, 34, 1.0), (f1 * 2.76, 40, 0.5), (f1 * 5.40, 44, 0.2), (170, 3, 0.55 * (0.5 ** bounce))]
             hit = w.struck(modes, 0.14, contact=0.0012, contact_lp=5000)
             layers.append((hit, land, gain))
-            land += gap
-            gap *= 0.62
-            gain *= 0.42
+            gain *= 0.4
     clack = w.struck([(2900, 30, 1.0), (4700, 32, 0.5), (7600, 0, 0.2)], 0.1, contact=0.0006)
-    layers.append((clack, 0.335, 0.55))
+    layers.append((clack, THROW_LANDING_S + 0.02, 0.55))
     # The sticks rock and settle: a few small ticks, fading.
-    t, gain = 0.6, 0.16
-    for _ in range(4):
+    t, gain = THROW_BOUNCE_S + 0.1, 0.1
+    for _ in range(3):
         f1 = rng.uniform(1050, 1300)
         tick = w.struck([(f1, 30, 1.0), (f1 * 2.76, 36, 0.4)], 0.08, contact=0.0008, contact_lp=7000)
         layers.append((tick, t, gain))
-        t += rng.uniform(0.035, 0.06)
+        t += rng.uniform(0.03, 0.05)
         gain *= 0.6
-    body = w.mix(layers, 0.95)
+    body = w.mix(layers, 1.15)
     # A fast compander evens the clatter so its level matches the other
     # effects without its sharpest transient setting the peak.
     return w.apply(body, 'reverb', 18, 55, 25, 100, 0, 0, 'highpass', 60,
@@ -321,7 +332,7 @@ EFFECTS = {
     'nice.wav': (nice, -15.0, 0.1),
     'select.wav': (select, -19.0, 0.06),
     'start.wav': (start, -15.0, 0.25),
-    'throw.wav': (throw, -15.0, 0.12),
+    'throw.wav': (throw, -15.0, 0.1),
     'turn.wav': (turn, -16.0, 0.1),
     'win.wav': (win, -14.0, 0.35),
 }

@@ -26,12 +26,12 @@ import gen_sounds  # noqa: E402
 LENGTHS = {
     'bgm.mp3': (30.0, 60.5),     # the loop
     'click.wav': (0.02, 0.12),   # every button press
-    'move.wav': (0.05, 0.24),    # one hop; hops follow every 0.25 s
+    'move.wav': (0.1, 0.35),     # one hop, knocking as the piece arrives
     'select.wav': (0.1, 0.6),
     'turn.wav': (0.2, 0.6),      # each turn's announcement
     'nice.wav': (0.2, 0.6),      # Yut/Mo, capture, home
     'cry.wav': (0.2, 0.6),       # Nack, wasted BackDo
-    'throw.wav': (0.5, 1.0),     # under the 1 s stick tumble
+    'throw.wav': (0.8, 1.3),     # the 1 s stick tumble, landing at 0.69 s
     'start.wav': (0.5, 1.6),     # 1.6 s before the first turn
     'win.wav': (1.0, 3.0),       # the game is over, music stopped
     'lose.wav': (0.5, 2.0),
